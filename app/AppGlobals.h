@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+struct SyntaxEntry
+{
+    QString symbol;
+    QString description;
+};
+
+struct ClassicEntry
+{
+    QString title;
+    QString pattern;
+};
+
+// The program's global state: set at start-up and by the event handling, read from one event
+// to the next, released once by ReleaseGlobals after the event loop has ended.
+struct AppGlobals
+{
+    QString IniPath;
+    QString IniSection;
+    bool ReadyFlag = false;
+    QPointer<QWidget> InsertTarget;       // the expression box that last had the focus; null: none yet
+    QList<SyntaxEntry> SyntaxEntries;     // entry i (0-based here) belongs to symbol button i + 1
+    QList<ClassicEntry> ClassicEntries;   // entry k belongs to combo box item k
+    int releaseCount = 0;                 // how often ReleaseGlobals has run (once, at exit)
+};
+
+// The one instance, living for the whole process.
+AppGlobals& Globals();
+
+// Releases the global data; registered at start-up to run once after the event loop.
+void ReleaseGlobals();

@@ -1,0 +1,58 @@
+#include "Application.h"
+
+#include "AppGlobals.h"
+#include "MainWindow.h"
+#include "TerminationSignals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+QString defaultIniPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Tarsel正则调试器.ini");
+}
+
+namespace {
+
+// Runs the exit routine once when it goes out of scope, after the event loop.
+class ExitRoutine
+{
+public:
+    explicit ExitRoutine(void (*routine)()) : m_routine(routine) {}
+    ~ExitRoutine() { m_routine(); }
+    ExitRoutine(const ExitRoutine&) = delete;
+    ExitRoutine& operator=(const ExitRoutine&) = delete;
+
+private:
+    void (*m_routine)();
+};
+
+}  // namespace
+
+int RunProgram(const MainWindowFactory& makeWindow)
+{
+    AppGlobals& g = Globals();
+    g.SyntaxEntries.clear();
+    g.ClassicEntries.clear();
+    ExitRoutine exitRoutine(&ReleaseGlobals);
+    g.IniPath = defaultIniPath();
+
+    std::unique_ptr<QWidget> window = makeWindow ? makeWindow() : nullptr;
+    if (!window)
+        return 0;
+    window->show();
+    if (!window->isVisible())
+        return 0;
+    QApplication::exec();
+    return 0;
+}
+
+int RunTarselRegex(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarsel正则调试器"));
+    QApplication::setApplicationVersion(QStringLiteral(TARSEL_VERSION));
+    CloseWindowsOnTerminationSignals();
+    return RunProgram([] { return std::make_unique<MainWindow>(); });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+class MainWindow;
+
+void BuildClassicCatalogue(MainWindow& window);

@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+void LoadSettings(MainWindow& window);
+void SaveSettings(MainWindow& window);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "MatchCollection.h"
+#include "RegexStatus.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The expression engine: the four settings of a scripting RegExp object (IgnoreCase,
+// Multiline, Global, Pattern), Execute and Replace. The dialect is ECMAScript 5 with
+// Annex B, without the u flag, matched on UTF-16 code units.
+class RegexEngine
+{
+public:
+    RegexEngine();
+    virtual ~RegexEngine();
+    RegexEngine(const RegexEngine&) = delete;
+    RegexEngine& operator=(const RegexEngine&) = delete;
+
+    void setIgnoreCase(bool on);
+    void setMultiline(bool on);
+    void setGlobal(bool on);
+    void setPattern(const QString& pattern);
+
+    bool ignoreCase() const;
+    bool multiline() const;
+    bool global() const;
+    QString pattern() const;
+
+    // All matches (Global) or the first one. nullptr when the expression is rejected, the
+    // work budget ran out or the engine failed; lastStatus() says which.
+    virtual std::shared_ptr<const MatchCollection> execute(const QString& subject);
+
+    // The subject with every match (Global) or the first one rewritten by the replacement
+    // template ($$, $&, $`, $', $n, $nn). std::nullopt on failure; lastStatus() says why.
+    // When `matches` is given it receives the collection of the matches that were replaced.
+    virtual std::optional<QString> replace(const QString& subject, const QString& replacement,
+                                           std::shared_ptr<const MatchCollection>* matches = nullptr);
+
+    const RegexStatus& lastStatus() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Makes the engine object; returns nullptr when it cannot be made. Tests replace it.
+using RegexEngineFactory = std::function<std::unique_ptr<RegexEngine>()>;
+RegexEngineFactory defaultEngineFactory();

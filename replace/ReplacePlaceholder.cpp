@@ -1,0 +1,1 @@
+// Provisional translation unit until this library has code of its own.
