@@ -2,8 +2,11 @@
 
 #include "AppGlobals.h"
 #include "ClassicCatalogueView.h"
+#include "EventWiring.h"
+#include "ReferenceAids.h"
 #include "SettingsBinding.h"
 #include "SyntaxReferenceView.h"
+#include "TutorialLinks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,6 +16,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Tarsel正则调试器"));
     resize(684, 600);
+    // The order matters: the form exists before anything is connected to it, and the
+    // created handling comes last.
+    WireMainWindowEvents(*this);
+    ConnectReferenceAids(*this);
+    ConnectTutorialLinks(*this);
     onCreated();
 }
 

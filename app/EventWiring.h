@@ -1,0 +1,5 @@
+#pragma once
+
+class MainWindow;
+
+void WireMainWindowEvents(MainWindow& window);
