@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegexEngine.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -27,6 +29,7 @@ struct AppGlobals
     QPointer<QWidget> InsertTarget;       // the expression box that last had the focus; null: none yet
     QList<SyntaxEntry> SyntaxEntries;     // entry i (0-based here) belongs to symbol button i + 1
     QList<ClassicEntry> ClassicEntries;   // entry k belongs to combo box item k
+    RegexEngineFactory EngineFactory = defaultEngineFactory();  // tests replace it
     int releaseCount = 0;                 // how often ReleaseGlobals has run (once, at exit)
 };
 
