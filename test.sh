@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs the whole suite headless.
+# Installs what is missing, builds with warnings as errors and runs the whole suite headless:
+# once as an ordinary build, once under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,7 +10,22 @@ cd "$(dirname "$0")"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+echo "== Build and test =="
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARSEL_WARNINGS_AS_ERRORS=ON -DTARSEL_BUILD_TESTS=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer =="
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DTARSEL_WARNINGS_AS_ERRORS=ON -DTARSEL_BUILD_TESTS=ON -DTARSEL_SANITIZE=ON
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/sanitizers/ubsan.supp" \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== Fuzzing for a bounded time =="
+  ./scripts/fuzz.sh 60
+fi
