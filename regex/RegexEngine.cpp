@@ -26,6 +26,11 @@ bool RegexEngine::global() const { return d->global; }
 QString RegexEngine::pattern() const { return d->pattern; }
 const RegexStatus& RegexEngine::lastStatus() const { return d->status; }
 
+void RegexEngine::setLastStatus(const RegexStatus& status)
+{
+    d->status = status;
+}
+
 std::shared_ptr<const MatchCollection> RegexEngine::execute(const QString& subject)
 {
     d->status = {};

@@ -42,6 +42,10 @@ public:
 
     const RegexStatus& lastStatus() const;
 
+protected:
+    // For engines that stand in for this one (tests): the status that lastStatus() reports.
+    void setLastStatus(const RegexStatus& status);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
