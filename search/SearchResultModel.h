@@ -9,8 +9,9 @@
 
 // The rows of the result list, answered on demand from the match collection of the last
 // search run: column 0 "(i)", column 1 the match text, column j + 1 the text of sub-match j.
-// No per-row or per-cell object exists. The column titles are kept as the list's own
-// columns, so the run can delete and append them as a report-style list allows.
+// No per-row or per-cell object exists; a cell's text is made only when it is asked for.
+// The column titles are kept as the list's own columns, so the run can delete, append and
+// retitle them as a report-style list allows.
 class SearchResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,19 +26,33 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The list operations of the search run.
-    void deleteColumnsFrom(int first);          // delete columns first..n-1, the last first
-    void deleteAllRows();
+    void deleteColumn(int column);              // no effect outside 0..columnCount() - 1
+    void deleteColumnsFrom(int first);          // deletes columns n - 1 down to `first`, one by one
+    void deleteAllRows();                       // also lets go of the collection
     void appendColumn(const QString& title);
     void setColumnTitle(int column, const QString& title);
     QString columnTitle(int column) const;
-    // Shows every match of the collection as one row; the collection is shared, not copied.
+
+    // One row per match of the collection, which is shared with whoever made it, not copied.
+    // Rows only: the columns are the caller's business (a cell of a column past the last
+    // sub-match, or of a sub-match without a column, is simply empty or not shown).
     void setMatches(std::shared_ptr<const MatchCollection> matches);
     std::shared_ptr<const MatchCollection> matches() const { return m_matches; }
 
-    // The whole text of a cell, however long (the view may show a shortened one).
+    // The whole text of a cell, however long (the view may show a shortened one); the empty
+    // text outside the rows and columns.
     QString cellText(int row, int column) const;
+    // Appends the text of a cell to `out` without making a text of its own.
+    void appendCellText(QString& out, int row, int column) const;
+    // Length of a cell's text in UTF-16 units, without making it.
+    qsizetype cellLength(int row, int column) const;
+    // The text of a cell as a view into the collection's subject; empty for column 0, whose
+    // text is not held anywhere (use appendCellText or cellText for it).
+    QStringView cellView(int row, int column) const;
 
 private:
+    bool hasCell(int row, int column) const;
+
     QStringList m_titles;
     std::shared_ptr<const MatchCollection> m_matches;
     int m_rows = 0;

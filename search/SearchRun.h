@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RegexRunner.h"
+#include "SearchResultModel.h"
+
+#include <QString>
+
+// What the search page reads from its boxes and option check boxes.
+struct SearchInputs
+{
+    QString pattern;
+    bool ignoreCase = false;
+    bool multiline = false;
+    bool global = false;
+    QString text;
+};
+
+// What the page shows above the list after a run, and whether the run ends by fitting the
+// column widths (only a run with matches does).
+struct SearchOutcome
+{
+    static constexpr quint32 Black = 0x000000;
+    static constexpr quint32 Red = 0xFF0000;
+
+    QString caption;
+    quint32 colour = Black;  // #RRGGBB
+    bool fitColumnWidths = false;
+};
+
+// One search run on the list's model with a runner the caller made (and destroys after the
+// run): the sub-match columns of the previous run are deleted from the last down to column 2,
+// every row is deleted, the runner is configured and executed, and on success the list shows
+// one row per match, from the runner's collection, which the model then shares, with one
+// column "子匹配文本 (j)" per sub-match. Columns 0 and 1 are never touched.
+SearchOutcome SearchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list);
+
+// "子匹配文本 (j)", the title of the column of sub-match j (from 1).
+QString SubMatchColumnTitle(int j);
