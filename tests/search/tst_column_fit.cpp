@@ -1,0 +1,144 @@
+#include "ColumnFit.h"
+
+#include "SearchRun.h"
+
+#include <QAbstractTableModel>
+#include <QTest>
+
+namespace {
+
+// A small list of fixed titles and cells that counts how often cells are read.
+class TableModel : public QAbstractTableModel
+{
+public:
+    TableModel(QStringList titles, QList<QStringList> cells)
+        : m_titles(std::move(titles)), m_cells(std::move(cells))
+    {
+    }
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(m_cells.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(m_titles.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        ++reads;
+        return m_cells.value(index.row()).value(index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_titles.value(section);
+        return {};
+    }
+    mutable int reads = 0;
+
+private:
+    QStringList m_titles;
+    QList<QStringList> m_cells;
+};
+
+using Codes = QList<ColumnWidthCode>;
+constexpr ColumnWidthCode Content = ColumnWidthCode::FitContent;
+constexpr ColumnWidthCode Header = ColumnWidthCode::FitHeader;
+
+} // namespace
+
+class ColumnFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gb18030Length_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bytes");
+
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("ASCII") << QStringLiteral("abc@x.com") << 9;
+        QTest::newRow("Chinese counts 2") << QStringLiteral("匹配文本") << 8;
+        QTest::newRow("mixed") << QStringLiteral("子匹配文本 (12)") << 15;
+        QTest::newRow("full-width punctuation") << QStringLiteral("：，") << 4;
+        QTest::newRow("outside GBK, in the BMP") << QStringLiteral("\u20ac") << 2;
+        QTest::newRow("outside the BMP counts 4") << QString::fromUtf8("a\xF0\x9F\x98\x80") << 5;
+    }
+
+    void gb18030Length()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, bytes);
+        QCOMPARE(Gb18030Length(text), qsizetype(bytes));
+        // The cheap comparison agrees with the length at and around the boundary.
+        for (qsizetype limit = bytes - 2; limit <= bytes + 2; ++limit)
+            QCOMPARE(Gb18030LongerThan(text, limit), bytes > limit);
+    }
+
+    void decision_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<QStringList>>("cells");
+        QTest::addColumn<Codes>("codes");
+
+        const QStringList titles{QStringLiteral("序号"), QStringLiteral("匹配文本")};
+        QTest::newRow("8 bytes against 匹配文本 (8) fits the header")
+            << titles << QList<QStringList>{{"(1)", "abcdefgh"}} << Codes{Header, Header};
+        QTest::newRow("9 bytes fits the content")
+            << titles << QList<QStringList>{{"(1)", "abcdefgh"}, {"(2)", "abcdefghi"}} << Codes{Header, Content};
+        QTest::newRow("four Chinese characters are 8 bytes")
+            << titles << QList<QStringList>{{"(1)", QStringLiteral("四个汉字")}} << Codes{Header, Header};
+        QTest::newRow("five Chinese characters are 10 bytes")
+            << titles << QList<QStringList>{{"(1)", QStringLiteral("五个汉字啊")}} << Codes{Header, Content};
+        QTest::newRow("match number of 5 bytes against 序号 (4)")
+            << titles << QList<QStringList>{{"(100)", ""}} << Codes{Content, Header};
+        QTest::newRow("title longer than every cell")
+            << QStringList{QStringLiteral("子匹配文本 (1)")} << QList<QStringList>{{"a"}, {"bb"}, {"ccc"}}
+            << Codes{Header};
+        QTest::newRow("no rows: no decision") << titles << QList<QStringList>{} << Codes{};
+    }
+
+    void decision()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<QStringList>, cells);
+        QFETCH(Codes, codes);
+        TableModel model(titles, cells);
+        QCOMPARE(DecideColumnWidths(model), codes);
+    }
+
+    // A column is decided at its first longer cell; one without such a cell reads every row.
+    void scanStopsAtTheFirstLongerCell()
+    {
+        QList<QStringList> cells;
+        for (int r = 0; r < 100; ++r)
+            cells << QStringList{r == 3 ? "longer than the title" : "x", "y"};
+        TableModel model({"t1", "t2"}, cells);
+        QCOMPARE(DecideColumnWidths(model), (Codes{Content, Header}));
+        QCOMPARE(model.reads, 4 + 100);
+    }
+
+    // The result list answers from the collection: the same decision as through data().
+    void resultList_decision()
+    {
+        SearchResultModel list;
+        RegexRunner runner;
+        QString text;
+        for (int i = 0; i < 120; ++i)
+            text += QStringLiteral("ab@cd.com 邮件@中文.com ");
+        SearchRun(runner, {"(\\S+)@(\\S+)\\.com", false, false, true, text}, list);
+        QCOMPARE(list.rowCount(), 240);
+        // "(100)" is longer than "序号"; "邮件@中文.com" (13 bytes) longer than "匹配文本";
+        // no sub-match reaches the 14 bytes of "子匹配文本 (j)".
+        QCOMPARE(DecideColumnWidths(list), (Codes{Content, Content, Header, Header}));
+    }
+
+    void longestCellRows()
+    {
+        TableModel model({"t"}, {{"aa"}, {"a"}, {QStringLiteral("长长")}, {"aaa"}, {"aaaaa"}, {""}});
+        QCOMPARE(LongestCellRows(model, 0, 3), (QList<int>{4, 2, 3}));
+        QCOMPARE(LongestCellRows(model, 0, 10).size(), 6);
+        QCOMPARE(LongestCellRows(model, 0, 0), QList<int>{});
+        QCOMPARE(LongestCellRows(model, 1, 3), QList<int>{});
+    }
+};
+
+QTEST_GUILESS_MAIN(ColumnFitTest)
+#include "tst_column_fit.moc"
