@@ -1,1 +1,0 @@
-// Provisional translation unit until this library has code of its own.

@@ -1,0 +1,98 @@
+#include "ReferenceTexts.h"
+#include "SymbolBar.h"
+#include "TextSplit.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QStringList kSymbols{
+    "\\",     "^",     "$",    "*",     "+",      "?",     ".",     "(pattern)", "x|y",  "{n}",  "{n,}",
+    "{n,m}",  "[xyz]", "[^xyz]", "[a-z]", "[^m-z]", "\\b",  "\\B",   "\\d",       "\\D",   "\\f",  "\\n",
+    "\\r",    "\\s",   "\\S",  "\\t",   "\\v",    "\\w",   "\\W",   "\\num",     "\\n"};
+
+} // namespace
+
+class SyntaxTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesAreSeparatedByCrLfWithNoneAfterTheLast()
+    {
+        const QString text = SyntaxTableText();
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 30);
+        // No bare CR or LF anywhere: every line break is a CR LF pair.
+        QCOMPARE(text.count(QLatin1Char('\r')), 30);
+        QCOMPARE(text.count(QLatin1Char('\n')), 30);
+        QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(SplitAtSeparator(text, QStringLiteral("\r\n")).size(), 31);
+    }
+
+    void symbolsInOrder()
+    {
+        const QList<TablePair> rows = ParseTableText(SyntaxTableText());
+        QStringList symbols;
+        for (const TablePair& row : rows)
+            symbols.append(row.first);
+        QCOMPARE(symbols, kSymbols);
+    }
+
+    // A second "::" would cut a description short, so every line holds exactly one.
+    void everyLineHasOneSeparatorAndAFewSentences()
+    {
+        const QStringList lines = SplitAtSeparator(SyntaxTableText(), QStringLiteral("\r\n"));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines.at(i);
+            QVERIFY2(line.count(QStringLiteral("::")) == 1, qPrintable(QString::number(i + 1)));
+            const QString description = SplitTableLine(line).second;
+            QVERIFY2(description.endsWith(QStringLiteral("。")), qPrintable(line));
+            const qsizetype sentences = description.count(QStringLiteral("。"));
+            QVERIFY2(sentences >= 1 && sentences <= 4, qPrintable(line));
+        }
+    }
+
+    void descriptionsAreDistinct_includingTheTwoNewlineRows()
+    {
+        const QList<TablePair> rows = ParseTableText(SyntaxTableText());
+        QSet<QString> seen;
+        for (const TablePair& row : rows)
+            seen.insert(row.second);
+        QCOMPARE(seen.size(), rows.size());
+        QCOMPARE(rows.at(21).first, rows.at(30).first);
+        QVERIFY(rows.at(21).second.contains(QStringLiteral("换行符")));
+        QVERIFY(rows.at(30).second.contains(QStringLiteral("八进制")));
+    }
+
+    void buttonWidth_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("width");
+        QTest::newRow("one character") << "\\" << 11;
+        QTest::newRow("two characters") << "\\d" << 17;
+        QTest::newRow("(pattern)") << "(pattern)" << 59;
+        QTest::newRow("empty symbol") << "" << 5;
+        QTest::newRow("Chinese character counts two bytes") << "中" << 17;
+        QTest::newRow("character beyond GBK counts four bytes")
+            << QString::fromUtf8("\xF0\x9F\x98\x80") << 29;
+    }
+
+    void buttonWidth()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(int, width);
+        QCOMPARE(SymbolButtonWidth(symbol), width);
+    }
+
+    void shippedButtonsEndAt670()
+    {
+        int x = kSymbolBarFirstLeft;
+        for (const TablePair& row : ParseTableText(SyntaxTableText()))
+            x += SymbolButtonWidth(row.first);
+        QCOMPARE(x, 670);
+    }
+};
+
+QTEST_APPLESS_MAIN(SyntaxTableTest)
+#include "tst_syntax_table.moc"
