@@ -1,0 +1,96 @@
+#include "TutorialWriter.h"
+
+#include "TutorialDocuments.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+DesktopOpener& installedOpener()
+{
+    static DesktopOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SetDesktopOpener(DesktopOpener opener)
+{
+    installedOpener() = std::move(opener);
+}
+
+bool HasDesktopOpener()
+{
+    return static_cast<bool>(installedOpener());
+}
+
+bool ShellOpen(std::optional<int> verb, const QString& file, const QString& parameters, const QString& directory)
+{
+    Q_UNUSED(verb);
+    Q_UNUSED(parameters);
+    Q_UNUSED(directory);
+    const DesktopOpener& opener = installedOpener();
+    return opener ? opener(file) : false;
+}
+
+QString TutorialDirectory(const QString& programDirectory)
+{
+    const QFileInfo program(programDirectory);
+    if (!programDirectory.isEmpty() && program.isDir() && program.isWritable())
+        return program.absoluteFilePath();
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString directory = dataHome + QStringLiteral("/Tarsel正则调试器");
+    QDir().mkpath(directory);
+    return directory;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
+    if (!temporary.open())
+        return false;
+    bool ok = temporary.write(bytes) == bytes.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
+    ok = ok && temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    temporary.close();
+    ok = ok && temporary.error() == QFileDevice::NoError;
+    // rename(2) replaces whatever entry bears the target's name, a symbolic link included,
+    // without following it, and never leaves a half-written target behind.
+    ok = ok && std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                           QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    if (ok)
+        temporary.setAutoRemove(false);
+    return ok;
+}
+
+void OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name)
+{
+    const QString path = directory + QLatin1Char('/') + name;
+    if (!WriteWholeFile(path, bytes))
+        return;
+    if (ShellOpen(std::nullopt, path))
+        return;
+    if (!name.endsWith(QStringLiteral(".mht"), Qt::CaseInsensitive))
+        return;
+    const QByteArray page = SinglePageFromMhtml(bytes);
+    if (page.isEmpty())
+        return;
+    const QString pagePath = directory + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".html");
+    if (WriteWholeFile(pagePath, page))
+        ShellOpen(std::nullopt, pagePath);
+}
+
+void OpenTutorial(const QByteArray& bytes, const QString& name)
+{
+    OpenTutorialIn(TutorialDirectory(QCoreApplication::applicationDirPath()), bytes, name);
+}

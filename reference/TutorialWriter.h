@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Asks the desktop to open a file with the program registered for its type. Returns true when
+// the desktop says it did so.
+using DesktopOpener = std::function<bool(const QString& filePath)>;
+
+// The opener ShellOpen goes through. The application installs the desktop's at start; tests put
+// in their own. With none installed ShellOpen opens nothing and reports failure.
+void SetDesktopOpener(DesktopOpener opener);
+bool HasDesktopOpener();
+
+// Verb codes of ShellOpen: 1 edit, 2 explore, 3 find, 4 open, 5 print. This desktop knows only
+// the default action of a file's type, so every verb (or none) asks for that; parameters and a
+// working directory have no meaning for it either and are not passed on, so no command line is
+// ever built from them.
+bool ShellOpen(std::optional<int> verb, const QString& file, const QString& parameters = {},
+               const QString& directory = {});
+
+// Where the documents are written: programDirectory itself when it is a directory that can be
+// written, otherwise "Tarsel正则调试器" under the user's data directory ($XDG_DATA_HOME, by
+// default ~/.local/share), created when missing.
+QString TutorialDirectory(const QString& programDirectory);
+
+// Creates or replaces the file at path with exactly bytes. The bytes go to a new temporary file
+// in the same directory, which is then renamed over path: the file is replaced whole or not at
+// all, and a symbolic link at path is replaced itself, never followed. True on success.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Writes the document as directory/name and asks the desktop to open it. After a failed write
+// nothing is opened and nothing is reported. When the desktop cannot open a ".mht" archive, the
+// same page is written beside it as a self-contained ".html" file and that is opened instead.
+void OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name);
+
+// OpenTutorialIn the directory chosen by TutorialDirectory for the program's own directory.
+void OpenTutorial(const QByteArray& bytes, const QString& name);

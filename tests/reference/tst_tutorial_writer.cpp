@@ -1,0 +1,257 @@
+// Writing a tutorial out and handing it to the desktop: exact bytes, whole-or-nothing replacement,
+// no symbolic link followed, nothing opened after a failed write, and the .html mend for archives
+// the desktop cannot open.
+#include "TutorialDocuments.h"
+#include "TutorialWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Records every file the desktop is asked to open and answers as told per file suffix.
+struct RecordingOpener
+{
+    QStringList opened;
+    QStringList refusedSuffixes;
+
+    void install()
+    {
+        SetDesktopOpener([this](const QString& path) {
+            opened.append(path);
+            return !refusedSuffixes.contains(QFileInfo(path).suffix());
+        });
+    }
+};
+
+} // namespace
+
+class TutorialWriterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetDesktopOpener({}); }
+
+    void writesExactBytesAndOpens_data()
+    {
+        QTest::addColumn<bool>("beginner");
+        QTest::addColumn<QByteArray>("existing");  // null: no file there before
+        const QByteArray longer(300000, 'x');
+        for (bool beginner : {true, false}) {
+            const char* doc = beginner ? "beginner" : "advanced";
+            QTest::addRow("%s, new file", doc) << beginner << QByteArray();
+            QTest::addRow("%s, replaces a longer file", doc) << beginner << longer;
+            QTest::addRow("%s, replaces a shorter file", doc) << beginner << QByteArray("old");
+        }
+    }
+
+    void writesExactBytesAndOpens()
+    {
+        QFETCH(bool, beginner);
+        QFETCH(QByteArray, existing);
+        const QByteArray document = beginner ? BeginnerTutorial() : AdvancedTutorial();
+        const QString name = beginner ? BeginnerTutorialFileName() : AdvancedTutorialFileName();
+        QVERIFY(!document.isEmpty());
+
+        QTemporaryDir dir;
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        if (!existing.isNull())
+            writeBytes(path, existing);
+
+        RecordingOpener opener;
+        opener.install();
+        OpenTutorialIn(dir.path(), document, name);
+
+        QCOMPARE(readAll(path), document);
+        QCOMPARE(opener.opened, QStringList{path});
+        // No temporary file stays behind beside the document.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+    }
+
+    void failedWriteOpensNothing_data()
+    {
+        QTest::addColumn<QString>("directoryInTemp");  // relative to a fresh temporary directory
+        QTest::addColumn<QString>("plantedDirectory"); // a directory planted at the target's name
+        QTest::newRow("directory path is a regular file") << QStringLiteral("afile") << QString();
+        QTest::newRow("directory does not exist") << QStringLiteral("missing/deeper") << QString();
+        QTest::newRow("target name is a directory") << QStringLiteral(".") << QStringLiteral("x.txt");
+    }
+
+    void failedWriteOpensNothing()
+    {
+        QFETCH(QString, directoryInTemp);
+        QFETCH(QString, plantedDirectory);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(QStringLiteral("afile")), "content");
+        const QString name = plantedDirectory.isEmpty() ? QStringLiteral("x.txt") : plantedDirectory;
+        if (!plantedDirectory.isEmpty())
+            QVERIFY(QDir(dir.path()).mkdir(plantedDirectory));
+
+        RecordingOpener opener;
+        opener.install();
+        OpenTutorialIn(dir.filePath(directoryInTemp), QByteArray("document"), name);
+
+        QVERIFY(opener.opened.isEmpty());
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("afile"))), QByteArray("content"));
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList expected{QStringLiteral("afile")};
+        if (!plantedDirectory.isEmpty())
+            expected.append(plantedDirectory);
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    void symbolicLinkAtTargetIsReplacedNotFollowed_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to an existing file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+
+    void symbolicLinkAtTargetIsReplacedNotFollowed()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        if (!dangling)
+            writeBytes(victim, "precious");
+        const QString target = dir.filePath(AdvancedTutorialFileName());
+        QVERIFY(QFile::link(victim, target));
+
+        RecordingOpener opener;
+        opener.install();
+        OpenTutorialIn(dir.path(), AdvancedTutorial(), AdvancedTutorialFileName());
+
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QCOMPARE(readAll(target), AdvancedTutorial());
+        if (dangling)
+            QVERIFY(!QFileInfo::exists(victim));
+        else
+            QCOMPARE(readAll(victim), QByteArray("precious"));
+        QCOMPARE(opener.opened, QStringList{target});
+    }
+
+    void desktopThatCannotOpenArchiveGetsHtmlPage()
+    {
+        QTemporaryDir dir;
+        RecordingOpener opener;
+        opener.refusedSuffixes = {QStringLiteral("mht")};
+        opener.install();
+        OpenTutorialIn(dir.path(), BeginnerTutorial(), BeginnerTutorialFileName());
+
+        const QString mht = dir.filePath(QStringLiteral("正则表达式30分钟入门教程.mht"));
+        const QString html = dir.filePath(QStringLiteral("正则表达式30分钟入门教程.html"));
+        QCOMPARE(opener.opened, (QStringList{mht, html}));
+        QCOMPARE(readAll(mht), BeginnerTutorial());
+        const QByteArray page = readAll(html);
+        QCOMPARE(page, SinglePageFromMhtml(BeginnerTutorial()));
+        QVERIFY(page.contains("<title>\xE6\xAD\xA3\xE5\x88\x99\xE8\xA1\xA8\xE8\xBE\xBE\xE5\xBC\x8F"));
+        QVERIFY(page.contains("src=\"data:image/jpeg;base64,"));
+    }
+
+    void otherRefusalsAreNotMended_data()
+    {
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<bool>("beginner");
+        QTest::addColumn<int>("expectedOpenCalls");
+        QTest::newRow("text file refused: nothing more")
+            << QStringList{QStringLiteral("txt")} << false << 1;
+        QTest::newRow("archive and page both refused: two tries, nothing more")
+            << QStringList{QStringLiteral("mht"), QStringLiteral("html")} << true << 2;
+    }
+
+    void otherRefusalsAreNotMended()
+    {
+        QFETCH(QStringList, refused);
+        QFETCH(bool, beginner);
+        QFETCH(int, expectedOpenCalls);
+        QTemporaryDir dir;
+        RecordingOpener opener;
+        opener.refusedSuffixes = refused;
+        opener.install();
+        OpenTutorialIn(dir.path(), beginner ? BeginnerTutorial() : AdvancedTutorial(),
+                       beginner ? BeginnerTutorialFileName() : AdvancedTutorialFileName());
+        QCOMPARE(opener.opened.size(), expectedOpenCalls);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), expectedOpenCalls);
+    }
+
+    void shellOpenPassesOnlyTheFile_data()
+    {
+        QTest::addColumn<int>("verb");  // 0: none
+        for (int verb : {0, 1, 2, 3, 4, 5, 6, -1})
+            QTest::addRow("verb %d", verb) << verb;
+    }
+
+    void shellOpenPassesOnlyTheFile()
+    {
+        QFETCH(int, verb);
+        RecordingOpener opener;
+        opener.install();
+        const std::optional<int> code = verb == 0 ? std::nullopt : std::optional<int>(verb);
+        QVERIFY(ShellOpen(code, QStringLiteral("/tmp/doc.txt"), QStringLiteral("--evil"), QStringLiteral("/")));
+        QCOMPARE(opener.opened, QStringList{QStringLiteral("/tmp/doc.txt")});
+
+        opener.refusedSuffixes = {QStringLiteral("txt")};
+        QVERIFY(!ShellOpen(code, QStringLiteral("/tmp/doc.txt")));
+    }
+
+    void withoutOpenerNothingOpens()
+    {
+        SetDesktopOpener({});
+        QVERIFY(!HasDesktopOpener());
+        QVERIFY(!ShellOpen(std::nullopt, QStringLiteral("/tmp/doc.txt")));
+    }
+
+    void directoryBesideProgramOrInUserData_data()
+    {
+        QTest::addColumn<QString>("program");  // relative to a fresh temporary directory
+        QTest::addColumn<bool>("besideProgram");
+        QTest::newRow("writable program directory") << QStringLiteral("bin") << true;
+        QTest::newRow("program directory is not a directory") << QStringLiteral("bin/file") << false;
+        QTest::newRow("program directory missing") << QStringLiteral("gone") << false;
+    }
+
+    void directoryBesideProgramOrInUserData()
+    {
+        QFETCH(QString, program);
+        QFETCH(bool, besideProgram);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
+        writeBytes(dir.filePath(QStringLiteral("bin/file")), "x");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+
+        const QString chosen = TutorialDirectory(dir.filePath(program));
+
+        qputenv("XDG_DATA_HOME", savedDataHome);
+        if (savedDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        const QString expected = besideProgram ? dir.filePath(program)
+                                               : dir.filePath(QStringLiteral("data/Tarsel正则调试器"));
+        QCOMPARE(chosen, expected);
+        QVERIFY(QFileInfo(chosen).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TutorialWriterTest)
+#include "tst_tutorial_writer.moc"
