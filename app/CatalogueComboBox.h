@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QComboBox>
+
+// The editable drop-down of the classic expressions: items stay in the order added, typing
+// never adds an item, and the open list is at least 160 pixels tall.
+class CatalogueComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MinimumPopupHeight = 160;
+
+    explicit CatalogueComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+// A flat button of the symbol bar: the caption in a small fixed-pitch font, six pixels per
+// character, painted without the style's padding so that a button 6 x n + 5 pixels wide shows
+// its n characters whole; a frame appears while the mouse is over it or it is pressed.
+class SymbolButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit SymbolButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A copy of the template button: a new button in the template's container with the template's
+// settings, place, size, visibility and look. The caller connects its clicked signal.
+SymbolButton* CopySymbolButton(const SymbolButton& templateButton);
