@@ -1,0 +1,94 @@
+#include "SettingsTransfer.h"
+
+#include "ProfileStore.h"
+
+namespace {
+
+QString companionKey(QStringView key)
+{
+    return key.toString() + QString::fromUtf16(EscapedKeySuffix);
+}
+
+bool isPlacementGeometry(Setting setting)
+{
+    return setting == Setting::WindowLeft || setting == Setting::WindowTop
+        || setting == Setting::WindowWidth || setting == Setting::WindowHeight;
+}
+
+void saveEntry(ProfileStore& store, const SettingEntry& entry, const SettingsControls& controls)
+{
+    switch (entry.form) {
+    case ValueForm::PlainText:
+    case ValueForm::LineBreakCodedText: {
+        const StoredText stored = StoreText(controls.text(entry.setting), entry.form);
+        store.writeSetting(entry.key, stored.value);
+        if (stored.escaped)
+            store.writeSetting(companionKey(entry.key), u"1");
+        else
+            store.removeSetting(companionKey(entry.key));
+        break;
+    }
+    case ValueForm::TruthWord:
+        store.writeSetting(entry.key, TruthWord(controls.isTicked(entry.setting)));
+        break;
+    case ValueForm::DecimalInteger:
+        store.writeSetting(entry.key, DecimalText(controls.number(entry.setting)));
+        break;
+    }
+}
+
+// Loads one entry; returns false when the entries of the window's geometry are to be skipped.
+bool loadEntry(const ProfileStore& store, const SettingEntry& entry, SettingsControls& controls)
+{
+    switch (entry.form) {
+    case ValueForm::PlainText:
+    case ValueForm::LineBreakCodedText: {
+        // A missing key leaves the control's text as it is (decoding it as a stored value could
+        // turn a backslash and n in it into a line break).
+        const std::optional<QString> stored = store.find(entry.key);
+        if (!stored)
+            return true;
+        const bool escaped = store.readSetting(companionKey(entry.key), QString()) == u"1";
+        controls.setText(entry.setting, LoadText(*stored, escaped, entry.form));
+        return true;
+    }
+    case ValueForm::TruthWord: {
+        const QString stored = store.readSetting(entry.key, TruthWord(controls.isTicked(entry.setting)));
+        controls.setTicked(entry.setting, IsTruthWordTrue(stored));
+        return true;
+    }
+    case ValueForm::DecimalInteger:
+        break;
+    }
+
+    const QString stored = store.readSetting(entry.key, DecimalText(controls.number(entry.setting)));
+    if (entry.setting == Setting::WindowState) {
+        if (stored == u"2")
+            return false;
+        if (stored == u"3") {
+            controls.setNumber(Setting::WindowState, WindowStateMaximised);
+            return false;
+        }
+        return true;
+    }
+    controls.setNumber(entry.setting, ProfileNumber(stored));
+    return true;
+}
+
+}  // namespace
+
+void TransferSettings(const QString& path, const QString& section, SettingsControls& controls, bool saving)
+{
+    ProfileStore store(path, section);
+    bool restorePlacement = true;
+    for (const SettingEntry& entry : SettingsTable) {
+        if (saving) {
+            saveEntry(store, entry, controls);
+        } else if (!isPlacementGeometry(entry.setting) || restorePlacement) {
+            if (!loadEntry(store, entry, controls))
+                restorePlacement = false;
+        }
+    }
+    if (saving)
+        store.save();
+}

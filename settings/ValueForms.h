@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How one setting is turned into the text stored in the file and back.
+enum class ValueForm {
+    PlainText,           // the text unchanged
+    LineBreakCodedText,  // every CR LF stored as the two characters backslash and n
+    TruthWord,           // "真" ticked, "假" unticked
+    DecimalInteger,      // signed decimal
+};
+
+// "真" for true, "假" for false; only exactly "真" reads as true.
+QString TruthWord(bool ticked);
+bool IsTruthWordTrue(QStringView stored);
+
+// Plain decimal ASCII, with "-" when negative and no plus sign, leading zeros or grouping.
+QString DecimalText(int value);
+
+// The number at the start of the text as C's strtod reads it: white space skipped, an optional
+// sign, digits with an optional fraction and an optional exponent, full-width forms counting as
+// their ASCII characters, stopping at the first character that does not fit; 0 without a leading
+// number. The result is truncated toward zero and held to the int range.
+int ProfileNumber(QStringView stored);
+
+// CR LF → "\n" and back, each occurrence from left to right without overlap, exact in case.
+QString CodeLineBreaks(QStringView text);
+QString DecodeLineBreaks(QStringView stored);
+
+// The escaped form of a text: "\\" for a backslash, "\n" for LF, "\r" for CR. Unescaping leaves
+// any other backslash as it is.
+QString EscapeText(QStringView text);
+QString UnescapeText(QStringView stored);
+
+// A text as it goes into the file: in its form's own bytes whenever a profile reader gives those
+// back unchanged, enclosed in double quotes when only blanks or quotes at its ends are at stake,
+// and otherwise escaped, which the companion key EscapedKeySuffix marks.
+struct StoredText
+{
+    QString value;
+    bool escaped = false;
+};
+StoredText StoreText(const QString& text, ValueForm form);
+
+// The text back from the stored value (already through profile trimming).
+QString LoadText(const QString& stored, bool escaped, ValueForm form);
+
+// The companion key of an escaped text: the text's key followed by this, with the value "1".
+inline constexpr char16_t EscapedKeySuffix[] = u"_转义";
