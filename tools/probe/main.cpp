@@ -1,0 +1,84 @@
+// tarsel-probe: the expression engine from the command line.
+//   tarsel-probe                      JSON Lines requests on standard input, one answer per line
+//   tarsel-probe [-i] [-m] [-g] [--replace R] --text-file F PATTERN
+//                                     the number of matches in F, or F with the matches replaced
+#include "ProbeProtocol.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+int fileMode(const QCommandLineParser& parser, const QString& textFile)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        std::fputs("tarsel-probe: --text-file needs exactly one PATTERN\n", stderr);
+        return 2;
+    }
+    QFile file(textFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "tarsel-probe: cannot read %s: %s\n", qPrintable(textFile), qPrintable(file.errorString()));
+        return 2;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+
+    probe::FileRun run;
+    run.pattern = positional.first();
+    run.ignoreCase = parser.isSet(QStringLiteral("i"));
+    run.multiline = parser.isSet(QStringLiteral("m"));
+    run.global = parser.isSet(QStringLiteral("g"));
+    if (parser.isSet(QStringLiteral("replace")))
+        run.replacement = parser.value(QStringLiteral("replace"));
+
+    const probe::FileResult result = probe::runOnText(run, text);
+    if (!result.ok) {
+        std::fprintf(stderr, "tarsel-probe: %s\n", result.error.toUtf8().constData());
+        return 1;
+    }
+    const QByteArray output = result.output.toUtf8();
+    std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarsel-probe"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs the expression engine. Without --text-file: reads JSON Lines requests\n"
+        "{\"pattern\", \"text\", \"ignoreCase\", \"multiline\", \"global\", \"replacement\"} on standard input\n"
+        "and writes one JSON answer per line."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("i"), QStringLiteral("Ignore case.")});
+    parser.addOption({QStringLiteral("m"), QStringLiteral("Multiline: ^ and $ also at line breaks.")});
+    parser.addOption({QStringLiteral("g"), QStringLiteral("Global: every match, not only the first.")});
+    parser.addOption({QStringLiteral("replace"), QStringLiteral("Write the text with the matches replaced by R."),
+                      QStringLiteral("R")});
+    parser.addOption({QStringLiteral("text-file"), QStringLiteral("Match PATTERN on the UTF-8 text of F."),
+                      QStringLiteral("F")});
+    parser.addPositionalArgument(QStringLiteral("PATTERN"), QStringLiteral("The expression (file mode only)."));
+    parser.process(app);
+
+    if (parser.isSet(QStringLiteral("text-file")))
+        return fileMode(parser, parser.value(QStringLiteral("text-file")));
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fputs("tarsel-probe: PATTERN is given with --text-file; without it requests come on standard input\n",
+                   stderr);
+        return 2;
+    }
+
+    QFile in;
+    QFile out;
+    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    probe::answerStream(in, out);
+    return 0;
+}
