@@ -1,0 +1,22 @@
+#include "BoxActions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+
+void ClearBox(QPlainTextEdit* box)
+{
+    box->setPlainText(QString());
+}
+
+void PasteIntoBox(QPlainTextEdit* box)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    box->setPlainText(clipboard ? clipboard->text() : QString());
+}
+
+void CopyBox(QPlainTextEdit* box)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(box->toPlainText());
+}

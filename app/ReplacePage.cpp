@@ -1,0 +1,20 @@
+#include "ReplacePage.h"
+
+#include "AppGlobals.h"
+#include "MainWindow.h"
+#include "ReplaceRun.h"
+
+void RunReplace(MainWindow& window)
+{
+    RegexRunner runner(Globals().EngineFactory);
+    if (!Globals().ReadyFlag)
+        return;
+
+    const ReplaceInputs inputs{window.匹配表达式->toPlainText(), window.忽略大小写->isChecked(),
+                               window.匹配多行->isChecked(),   window.全局匹配->isChecked(),
+                               window.替换文本->toPlainText(),   window.替换表达式->toPlainText()};
+    const ReplaceOutcome outcome = ReplaceRun(runner, inputs);
+    window.替换结果->setPlainText(outcome.result);
+    window.标签7->setTextColor(QColor::fromRgb(outcome.colour));
+    window.标签7->setText(outcome.header);
+}

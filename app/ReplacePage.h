@@ -1,0 +1,8 @@
+#pragma once
+
+class MainWindow;
+
+// The substitution of the replace page: rewrites 替换文本 by 匹配表达式, the three options and
+// 替换表达式 into 替换结果, and names a rejected expression or a budget stop in 标签7. Does
+// nothing until ReadyFlag is raised; never touches the search page.
+void RunReplace(MainWindow& window);

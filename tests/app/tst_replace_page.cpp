@@ -1,0 +1,130 @@
+#include "WorkbenchFixture.h"
+
+#include "../search/StandInEngines.h"
+
+namespace {
+
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+} // namespace
+
+class ReplacePageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Workbench> bench;
+
+    MainWindow& w() { return bench->w(); }
+
+    // The replace page current, 自动预览 ticked, the three boxes typed key by key.
+    void typeReplace(const QString& text, const QString& pattern, const QString& replacement)
+    {
+        w().选择夹->setCurrentIndex(1);
+        QVERIFY(w().自动预览->isChecked());
+        for (EditBox* box : {w().替换文本, w().匹配表达式, w().替换表达式})
+            bench->setQuietly(box, QString());
+        Workbench::type(w().替换文本, text);
+        Workbench::type(w().替换表达式, replacement);
+        Workbench::type(w().匹配表达式, pattern);
+    }
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<Workbench>();
+        QVERIFY(bench->exposed());
+    }
+
+    void cleanup() { bench.reset(); }
+
+    void typing_showsTheResult()
+    {
+        typeReplace("foo bar", "o", "0");
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00 bar"));
+        QCOMPARE(w().标签7->text(), QStringLiteral("替换结果"));
+        QCOMPARE(w().标签7->textColor(), kBlack);
+    }
+
+    // A rejected expression empties the result and names the fault in red; correcting it
+    // fills the result again and puts back the black header.
+    void rejectedExpression_thenCorrected()
+    {
+        typeReplace("foo", "o", "0");
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        Workbench::type(w().匹配表达式, "(");
+        QCOMPARE(w().替换结果->toPlainText(), QString());
+        QVERIFY2(w().标签7->text().startsWith(QStringLiteral("替换结果 - 表达式错误：")),
+                 qPrintable(w().标签7->text()));
+        QCOMPARE(w().标签7->textColor(), kRed);
+
+        Workbench::type(w().匹配表达式, ")");
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        QCOMPARE(w().标签7->text(), QStringLiteral("替换结果"));
+        QCOMPARE(w().标签7->textColor(), kBlack);
+    }
+
+    void budgetStop_emptiesAndSaysSo()
+    {
+        typeReplace("foo", "o", "0");
+        Globals().EngineFactory = BudgetStopFactory();
+        Workbench::type(w().替换文本, "o");
+        QCOMPARE(w().替换结果->toPlainText(), QString());
+        QCOMPARE(w().标签7->text(), QStringLiteral("替换结果 - 匹配超时：表达式过于复杂"));
+        QCOMPARE(w().标签7->textColor(), kRed);
+    }
+
+    void failingEngineFactory_emptiesOnEveryRun()
+    {
+        typeReplace("foo", "o", "0");
+        Globals().EngineFactory = MissingEngineFactory();
+        for (const QString key : {"x", "y", "z"}) {
+            w().替换结果->setPlainText("stale");
+            Workbench::type(w().替换文本, key);
+            QCOMPARE(w().替换结果->toPlainText(), QString());
+        }
+        w().替换结果->setPlainText("stale");
+        Workbench::press(w().标签26);
+        QCOMPARE(w().替换结果->toPlainText(), QString());
+    }
+
+    void globalClicked_rerunsAtOnce()
+    {
+        typeReplace("foo", "o", "0");
+        QVERIFY(w().全局匹配->isChecked());
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        Workbench::click(w().全局匹配);
+        QVERIFY(!w().全局匹配->isChecked());
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f0o"));
+        Workbench::click(w().全局匹配);
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+    }
+
+    void ignoreCaseClicked_rerunsAtOnce()
+    {
+        typeReplace("fOo", "o", "0");
+        QVERIFY(w().忽略大小写->isChecked());
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        Workbench::click(w().忽略大小写);
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("fO0"));
+    }
+
+    // The run label works with 自动预览 unticked too, and the run leaves the search page alone.
+    void runLabel_withoutAutoPreview_leavesSearchPageAlone()
+    {
+        typeReplace("foo", "o", "0");
+        Workbench::click(w().自动预览);
+        QVERIFY(!w().自动预览->isChecked());
+        Workbench::type(w().匹配表达式, "o");
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        const QString caption = w().标签3->text();
+        const int columns = w().searchResultModel->columnCount();
+        Workbench::press(w().标签26);
+        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f0"));
+        QCOMPARE(w().标签3->text(), caption);
+        QCOMPARE(w().searchResultModel->columnCount(), columns);
+    }
+};
+
+QTEST_MAIN(ReplacePageTest)
+#include "tst_replace_page.moc"

@@ -1,0 +1,252 @@
+#include "WorkbenchFixture.h"
+
+#include "../search/StandInEngines.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+
+Q_DECLARE_METATYPE(RegexEngineFactory)
+
+namespace {
+
+const QString kNoMatch = QStringLiteral("搜索结果 - 完全没有匹配项目");
+const QString kSub1 = QStringLiteral("子匹配文本 (1)");
+const QString kSub2 = QStringLiteral("子匹配文本 (2)");
+const QStringList kTwoColumns{QStringLiteral("序号"), QStringLiteral("匹配文本")};
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+} // namespace
+
+class SearchPageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Workbench> bench;
+
+    MainWindow& w() { return bench->w(); }
+
+    // The search page current, 自动预览 ticked, a text and an expression typed key by key.
+    void typeSearch(const QString& text, const QString& pattern)
+    {
+        w().选择夹->setCurrentIndex(0);
+        QVERIFY(w().自动预览->isChecked());
+        bench->setQuietly(w().搜索文本, QString());
+        bench->setQuietly(w().表达式, QString());
+        Workbench::type(w().搜索文本, text);
+        Workbench::type(w().表达式, pattern);
+    }
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<Workbench>();
+        QVERIFY(bench->exposed());
+    }
+
+    void cleanup() { bench.reset(); }
+
+    void typing_rebuildsTheTable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QStringList>("cells");
+
+        QTest::newRow("one match without groups")
+            << "xabbbc" << "ab+" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << QStringList{"(1)|abbb"};
+        QTest::newRow("two groups, three matches")
+            << "a@x.com bb@yy.com ccc@zzz.com" << "(\\w+)@(\\w+)\\.com"
+            << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2") << (kTwoColumns + QStringList{kSub1, kSub2})
+            << QStringList{"(1)|a@x.com|a|x", "(2)|bb@yy.com|bb|yy", "(3)|ccc@zzz.com|ccc|zzz"};
+        QTest::newRow("group that took no part")
+            << "ab axb" << "a(x)?(b)" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
+            << (kTwoColumns + QStringList{kSub1, kSub2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
+        QTest::newRow("no match") << "abc" << "(q)" << kNoMatch << kTwoColumns << QStringList{};
+    }
+
+    void typing_rebuildsTheTable()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, columns);
+        QFETCH(QStringList, cells);
+
+        typeSearch(text, pattern);
+        QCOMPARE(w().标签3->text(), caption);
+        QCOMPARE(w().标签3->textColor(), cells.isEmpty() ? kRed : kBlack);
+        QCOMPARE(bench->titles(), columns);
+        QCOMPARE(bench->rows(), cells);
+    }
+
+    // After a run with four groups, a failure of each kind empties the list down to columns
+    // 0 and 1, names what happened in red and leaves the widths as they were.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<RegexEngineFactory>("factory");
+        QTest::addColumn<QString>("captionStart");
+
+        QTest::newRow("rejected expression")
+            << "(\\w" << defaultEngineFactory() << QStringLiteral("搜索结果 - 表达式错误：");
+        QTest::newRow("budget stop")
+            << "(\\w)" << BudgetStopFactory() << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
+        QTest::newRow("engine cannot be made") << "(\\w)" << MissingEngineFactory() << kNoMatch;
+        QTest::newRow("no match") << "(q)" << defaultEngineFactory() << kNoMatch;
+    }
+
+    void failures()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(RegexEngineFactory, factory);
+        QFETCH(QString, captionStart);
+
+        typeSearch("abcd abcd", "(a)(b)(c)(d)");
+        QCOMPARE(w().searchResultModel->columnCount(), 6);
+        QHeaderView* header = w().搜索结果->horizontalHeader();
+        header->resizeSection(0, 77);
+        header->resizeSection(1, 133);
+
+        Globals().EngineFactory = factory;
+        bench->setQuietly(w().表达式, pattern);
+        Workbench::press(w().标签19);
+
+        QVERIFY2(w().标签3->text().startsWith(captionStart), qPrintable(w().标签3->text()));
+        QCOMPARE(w().标签3->textColor(), kRed);
+        QCOMPARE(bench->titles(), kTwoColumns);
+        QCOMPARE(w().searchResultModel->rowCount(), 0);
+        QCOMPARE(header->sectionSize(0), 77);
+        QCOMPARE(header->sectionSize(1), 133);
+    }
+
+    void twoGroupsAfterFour()
+    {
+        typeSearch("abcd", "(a)(b)(c)(d)");
+        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1, kSub2, QStringLiteral("子匹配文本 (3)"),
+                                                             QStringLiteral("子匹配文本 (4)")}));
+        bench->setQuietly(w().表达式, QString());
+        Workbench::type(w().表达式, "(c)(d)");
+        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1, kSub2}));
+        QCOMPARE(bench->rows(), QStringList{"(1)|cd|c|d"});
+    }
+
+    void firstRun_removesTheDesignColumn()
+    {
+        w().选择夹->setCurrentIndex(0);
+        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{QStringLiteral("子匹配文本")}));
+        bench->setQuietly(w().搜索文本, "ab");
+        bench->setQuietly(w().表达式, "(a)");
+        Workbench::press(w().标签19);
+        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1}));
+        QCOMPARE(w().searchResultModel->columnTitle(1), QStringLiteral("匹配文本"));
+    }
+
+    // "匹配文本" is 8 bytes: a longest cell of 8 bytes leaves the column at its header's width
+    // even when the cell is drawn wider; one of 9 bytes sizes it to the content.
+    void strictWidthRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("toContent");
+        QTest::newRow("8 bytes: header") << "WWWWWWWW" << false;
+        QTest::newRow("9 bytes: content") << "WWWWWWWWW" << true;
+    }
+
+    void strictWidthRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, toContent);
+
+        w().选择夹->setCurrentIndex(0);
+        bench->setQuietly(w().搜索文本, text + " x");
+        bench->setQuietly(w().表达式, "\\S+");
+        Workbench::press(w().标签19);
+        QCOMPARE(w().searchResultModel->rowCount(), 2);
+
+        QHeaderView* header = w().搜索结果->horizontalHeader();
+        const int headerWidth = header->sectionSizeHint(1);
+        const int contentWidth = w().搜索结果->sizeHintForIndex(w().searchResultModel->index(0, 1)).width();
+        QVERIFY2(contentWidth > headerWidth, "the test text must be drawn wider than the title");
+        if (toContent)
+            QVERIFY(header->sectionSize(1) >= contentWidth);
+        else
+            QCOMPARE(header->sectionSize(1), headerWidth);
+        // "(1)" and "(2)" are shorter than "序号": header width.
+        QCOMPARE(header->sectionSize(0), header->sectionSizeHint(0));
+    }
+
+    // On a long list the widest text counts even far below the rows the view samples.
+    void longList_widestTextFarDownCounts()
+    {
+        QString text;
+        for (int i = 0; i < 3000; ++i)
+            text += i == 2500 ? QString(60, QLatin1Char('W')) + " " : QStringLiteral("abcdefghi ");
+        w().选择夹->setCurrentIndex(0);
+        bench->setQuietly(w().搜索文本, text);
+        bench->setQuietly(w().表达式, "\\w+");
+        Workbench::press(w().标签19);
+        QCOMPARE(w().searchResultModel->rowCount(), 3000);
+        const int widest = w().搜索结果->sizeHintForIndex(w().searchResultModel->index(2500, 1)).width();
+        QVERIFY(w().搜索结果->horizontalHeader()->sectionSize(1) >= widest);
+    }
+
+    // Row copying through the labels and the platform clipboard.
+    void copyAllRows()
+    {
+        typeSearch("ab@cd x@y", "(\\w+)@(\\w*)");
+        QGuiApplication::clipboard()->setText("old");
+        Workbench::press(w().标签13);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);ab@cd;ab;cd\r\n(2);x@y;x;y"));
+    }
+
+    void copyAllRows_lastSubMatchEmptyEndsInSemicolon()
+    {
+        typeSearch("a@ b@c", "(\\w)@(\\w?)");
+        Workbench::press(w().标签13);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);a@;a;\r\n(2);b@c;b;c"));
+    }
+
+    void copyAllRows_matchSpanningLines()
+    {
+        typeSearch("a1\n2b", "a[\\s\\S]*b");
+        Workbench::press(w().标签13);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);a1\n2b"));
+    }
+
+    void copyAllRows_emptyList_putsTheEmptyText()
+    {
+        typeSearch("abc", "q");
+        QGuiApplication::clipboard()->setText("old");
+        Workbench::press(w().标签13);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void copySelectedRows_inListOrder()
+    {
+        typeSearch("1 2 3 4 5", "\\d");
+        QTableView* list = w().搜索结果;
+        const auto rowCentre = [list](int row) {
+            return list->visualRect(list->model()->index(row, 1)).center();
+        };
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(2));
+        Workbench::press(w().标签12);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);1\r\n(3);3\r\n(4);4"));
+    }
+
+    void copySelectedRows_noneSelected_putsTheEmptyText()
+    {
+        typeSearch("1 2", "\\d");
+        w().搜索结果->clearSelection();
+        QGuiApplication::clipboard()->setText("old");
+        Workbench::press(w().标签12);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+};
+
+QTEST_MAIN(SearchPageTest)
+#include "tst_search_page.moc"
