@@ -435,6 +435,10 @@ const retention = [
     ['(z)((a+)?(b+)?(c))*', 'zaacbbbcac', '', [m(0, 'zaacbbbcac', 'z', 'ac', 'a', 'bbb', 'c')]],
     ['(?:(\\d)|-)+', '1--', 'g', [m(0, '1--', '1')], '<$1>', '<1>'],
     ['(?:(x)|(y))*z', 'xyyz xz', 'g', [m(0, 'xyyz', 'x', 'y'), m(5, 'xz', 'x', null)]],
+    ['(?:(?=(a))a|b)+', 'ab', '', [m(0, 'ab', 'a')]],
+    ['(?:a(b)?)+', 'aba', '', [m(0, 'aba', 'b')]],
+    ['(a(b)?)+', 'aba', '', [m(0, 'aba', 'a', 'b')]],
+    ['(?:(a)|(b))+', 'ab', 'g', [m(0, 'ab', 'a', 'b')], '[$1|$2]', '[a|b]'],
 ];
 for (const [pattern, text, flags, matches, replacement, replaced] of retention) {
     const c = makeCase('retention', pattern, text, flags, replacement);
