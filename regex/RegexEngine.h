@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,16 @@ public:
                                            std::shared_ptr<const MatchCollection>* matches = nullptr);
 
     const RegexStatus& lastStatus() const;
+
+    // Whether the current Pattern, IgnoreCase and Multiline make a valid expression; the
+    // failure (with position and message) when they do not. Does not touch lastStatus().
+    RegexStatus check() const;
+
+    // The PCRE2 pattern (16-bit code units, no UTF) that the current settings translate to,
+    // and the options it is compiled with; empty and 0 when the expression is rejected. Lets
+    // a benchmark run PCRE2 itself on the same pattern.
+    QString translatedPattern() const;
+    std::uint32_t compileOptions() const;
 
 protected:
     // For engines that stand in for this one (tests): the status that lastStatus() reports.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "MatchCollection.h"
+#include "RegexStatus.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// A translated expression compiled by PCRE2 (JIT when available, the interpreter otherwise).
+class CompiledPattern;
+
+struct CompileOutcome
+{
+    std::shared_ptr<const CompiledPattern> program;  // null when the expression is rejected
+    RegexStatus status;
+};
+
+// Translates and compiles; recently used expressions come from a small shared cache.
+CompileOutcome compilePattern(const QString& pattern, bool ignoreCase, bool multiline);
+
+// The PCRE2 pattern text and compile options of a program.
+QString pcrePattern(const CompiledPattern& program);
+std::uint32_t pcreOptions(const CompiledPattern& program);
+
+struct MatchOutcome
+{
+    std::shared_ptr<const MatchCollection> matches;  // null on failure
+    RegexStatus status;
+};
+
+// Every match from left to right (global; after an empty match the search goes on one unit
+// further) or the first one, within the work budget.
+MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global);
+
+// The work budget for a subject of `length` units: seconds of CPU time and the PCRE2 match
+// limit per start position.
+double workBudgetSeconds(std::int64_t length);
+std::uint32_t matchLimitFor(std::int64_t length);

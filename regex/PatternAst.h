@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The syntax tree of an expression of the dialect (ECMAScript 5 with Annex B, no u flag).
+namespace Pattern {
+
+// Counts at or above this value are unbounded (an iteration consumes at least one unit or is
+// rejected, and no subject is that long).
+inline constexpr int Infinity = 0x7fffffff;
+
+// One member of a character class: a unit range or a class escape (\d \D \w \W \s \S).
+struct ClassItem
+{
+    char16_t from = 0;
+    char16_t to = 0;
+    char16_t escape = 0;  // 0, or the escape letter
+};
+
+struct Node
+{
+    enum class Kind {
+        Empty,
+        Char,             // `ch`
+        Class,            // `items`, `negated`; also \d and the like outside classes
+        Dot,
+        LineStart,        // ^
+        LineEnd,          // $
+        WordBoundary,     // \b
+        NotWordBoundary,  // \B
+        Lookahead,        // (?= ) or, with `negated`, (?! ); one child
+        Group,            // (?: ); one child
+        Capture,          // ( ); `index`; one child
+        Backref,          // \N; `index`
+        Alternation,      // children
+        Sequence,         // children
+        Repeat,           // one child; `min`, `max`, `greedy`
+    };
+
+    explicit Node(Kind k, int p = 0) : kind(k), position(p) {}
+
+    Kind kind;
+    int position = 0;    // offset of the construct in the expression
+    char16_t ch = 0;
+    bool negated = false;
+    int index = 0;
+    int min = 0;
+    int max = 0;
+    bool greedy = true;
+    std::vector<ClassItem> items;
+    std::vector<std::unique_ptr<Node>> children;
+
+    // Filled in by analysis.
+    bool nullable = false;   // can match the empty string
+    bool zeroWidth = false;  // never consumes anything
+    bool hasCapture = false;
+    bool backtracks = false; // holds alternation, a repeat of more than one or a backreference
+};
+
+struct SyntaxError
+{
+    int position = 0;
+    QString message;
+};
+
+struct Tree
+{
+    std::unique_ptr<Node> root;
+    int captureCount = 0;
+    std::vector<int> captureEnd;  // [n]: offset of the ")" that closes group n (index 0 unused)
+};
+
+// Parses `pattern`; on failure gives the first error with its 0-based position.
+struct ParseResult
+{
+    Tree tree;
+    std::optional<SyntaxError> error;
+};
+ParseResult parse(const QString& pattern);
+
+// The deepest nesting of parentheses accepted.
+inline constexpr int MaxNesting = 250;
+
+} // namespace Pattern

@@ -1,0 +1,457 @@
+#include "PatternTranslator.h"
+
+#include "CaseFolding.h"
+#include "CharSet.h"
+
+#include <functional>
+#include <optional>
+
+namespace Pattern {
+namespace {
+
+// The largest count PCRE2 takes in a quantifier.
+constexpr int PcreMaxCount = 65535;
+
+struct TooLarge
+{
+    int position;
+};
+
+void analyze(Node& n, const Tree& tree, std::vector<const Node*>& captures)
+{
+    for (auto& c : n.children)
+        analyze(*c, tree, captures);
+    auto any = [&](bool Node::*field) {
+        for (auto& c : n.children)
+            if ((*c).*field)
+                return true;
+        return false;
+    };
+    auto all = [&](bool Node::*field) {
+        for (auto& c : n.children)
+            if (!((*c).*field))
+                return false;
+        return true;
+    };
+    n.hasCapture = any(&Node::hasCapture);
+    n.backtracks = any(&Node::backtracks);
+    switch (n.kind) {
+    case Node::Kind::Empty:
+        n.nullable = n.zeroWidth = true;
+        break;
+    case Node::Kind::Char:
+    case Node::Kind::Class:
+    case Node::Kind::Dot:
+        break;
+    case Node::Kind::LineStart:
+    case Node::Kind::LineEnd:
+    case Node::Kind::WordBoundary:
+    case Node::Kind::NotWordBoundary:
+    case Node::Kind::Lookahead:
+        n.nullable = n.zeroWidth = true;
+        break;
+    case Node::Kind::Capture:
+        n.hasCapture = true;
+        captures[static_cast<std::size_t>(n.index)] = &n;
+        [[fallthrough]];
+    case Node::Kind::Group:
+        n.nullable = n.children[0]->nullable;
+        n.zeroWidth = n.children[0]->zeroWidth;
+        break;
+    case Node::Kind::Backref: {
+        // Only a group that has closed before the reference can hold text; a reference to
+        // a later group, or from inside the group itself, always matches the empty string.
+        const bool visible = tree.captureEnd[static_cast<std::size_t>(n.index)] >= 0 &&
+                             tree.captureEnd[static_cast<std::size_t>(n.index)] < n.position;
+        n.nullable = true;
+        n.zeroWidth = !visible;
+        n.backtracks = visible;
+        break;
+    }
+    case Node::Kind::Alternation:
+        n.nullable = any(&Node::nullable);
+        n.zeroWidth = all(&Node::zeroWidth);
+        n.backtracks = true;
+        break;
+    case Node::Kind::Sequence:
+        n.nullable = all(&Node::nullable);
+        n.zeroWidth = all(&Node::zeroWidth);
+        break;
+    case Node::Kind::Repeat: {
+        const Node& x = *n.children[0];
+        n.zeroWidth = n.max == 0 || x.zeroWidth;
+        n.nullable = n.min == 0 || x.nullable;
+        if (n.max > 1)
+            n.backtracks = true;
+        break;
+    }
+    }
+}
+
+QString quantifierText(int min, int max)
+{
+    if (max == Infinity) {
+        if (min == 0)
+            return QStringLiteral("*");
+        if (min == 1)
+            return QStringLiteral("+");
+        return QStringLiteral("{%1,}").arg(min);
+    }
+    if (min == 0 && max == 1)
+        return QStringLiteral("?");
+    if (min == max)
+        return min == 1 ? QString() : QStringLiteral("{%1}").arg(min);
+    return QStringLiteral("{%1,%2}").arg(min).arg(max);
+}
+
+class Emitter
+{
+public:
+    Emitter(const Tree& tree, bool ignoreCase, bool multiline, std::vector<const Node*> captures)
+        : m_tree(tree), m_ignoreCase(ignoreCase), m_multiline(multiline), m_captures(std::move(captures))
+    {
+        m_t.userGroups = tree.captureCount;
+        m_t.copies.resize(static_cast<std::size_t>(tree.captureCount) + 1);
+        m_t.caseless = ignoreCase;
+        m_foldRisk.resize(static_cast<std::size_t>(tree.captureCount) + 1, -1);
+    }
+
+    Translation run()
+    {
+        write(*m_tree.root);
+        m_t.pcre = std::move(m_out);
+        m_t.pcreGroups = m_groups;
+        m_t.identityGroups = m_groups == m_t.userGroups;
+        for (int g = 1; g <= m_t.userGroups && m_t.identityGroups; ++g) {
+            const auto& c = m_t.copies[static_cast<std::size_t>(g)];
+            m_t.identityGroups = c.size() == 1 && c[0] == g;
+        }
+        return std::move(m_t);
+    }
+
+private:
+    CharSet classSet(const Node& n) const
+    {
+        CharSet set;
+        for (const ClassItem& item : n.items) {
+            if (!item.escape) {
+                set.addRange(item.from, item.to);
+                continue;
+            }
+            CharSet e;
+            switch (item.escape) {
+            case u'd':
+            case u'D':
+                e = CharSet::digits();
+                break;
+            case u'w':
+            case u'W':
+                e = CharSet::wordUnits();
+                break;
+            default:
+                e = CharSet::whiteSpace();
+                break;
+            }
+            if (item.escape == u'D' || item.escape == u'W' || item.escape == u'S')
+                e.invert();
+            set.addSet(e);
+        }
+        if (m_ignoreCase)
+            CaseFolding::close(set);
+        if (n.negated)
+            set.invert();
+        return set;
+    }
+
+    void emitChar(char16_t c)
+    {
+        // PCRE2's caseless matching (no UTF, default tables) pairs exactly the ASCII letters,
+        // as the dialect does; every other unit with partners is written as a class.
+        if (m_ignoreCase && c >= 128 && CaseFolding::hasPartners(c)) {
+            CharSet set;
+            for (char16_t e : CaseFolding::equivalents(c))
+                set.add(e);
+            m_out += set.toPcre();
+            return;
+        }
+        appendPcreLiteral(m_out, c);
+    }
+
+    void emitClass(const Node& n)
+    {
+        if (!m_ignoreCase && !n.negated && n.items.size() == 1 && n.items[0].escape) {
+            switch (n.items[0].escape) {
+            case u'd':
+                m_out += QLatin1String("\\d");
+                return;
+            case u'D':
+                m_out += QLatin1String("\\D");
+                return;
+            case u'w':
+                m_out += QLatin1String("\\w");
+                return;
+            case u'W':
+                m_out += QLatin1String("\\W");
+                return;
+            default:
+                break;
+            }
+        }
+        m_out += classSet(n).toPcre();
+    }
+
+    // Whether user group g may capture a unit that IgnoreCase pairs with a non-ASCII one.
+    bool foldRisk(int g)
+    {
+        int& memo = m_foldRisk[static_cast<std::size_t>(g)];
+        if (memo < 0) {
+            const Node* cap = m_captures[static_cast<std::size_t>(g)];
+            memo = cap && nodeFoldRisk(*cap) ? 1 : 0;
+        }
+        return memo == 1;
+    }
+
+    bool nodeFoldRisk(const Node& n) const
+    {
+        switch (n.kind) {
+        case Node::Kind::Char:
+            return n.ch >= 128 && CaseFolding::hasPartners(n.ch);
+        case Node::Kind::Class:
+            return classSet(n).intersects(CaseFolding::nonAsciiWithPartners());
+        case Node::Kind::Dot:
+        case Node::Kind::Backref:
+            return true;
+        case Node::Kind::Lookahead:
+            return false;  // consumes nothing of the group's text
+        default:
+            for (const auto& c : n.children)
+                if (nodeFoldRisk(*c))
+                    return true;
+            return false;
+        }
+    }
+
+    void emitBackref(const Node& n)
+    {
+        if (n.zeroWidth)
+            return;
+        const std::vector<int> copies = m_t.copies[static_cast<std::size_t>(n.index)];
+        if (copies.empty())
+            return;
+        if (m_ignoreCase && foldRisk(n.index)) {
+            const int k = static_cast<int>(m_t.foldedReferences.size());
+            m_t.foldedReferences.push_back(copies);
+            m_t.callouts = true;
+            m_out += QStringLiteral("(?>(?C\"B%1\")(?:(?C\"b\")[\\x{0}-\\x{ffff}])*)").arg(k);
+            return;
+        }
+        // The latest copy that took part holds the group's value.
+        std::function<QString(std::size_t)> chain = [&](std::size_t k) -> QString {
+            const QString ref = QStringLiteral("\\g{%1}").arg(copies[k]);
+            if (k == 0)
+                return ref;
+            return QStringLiteral("(?(%1)%2|%3)").arg(copies[k]).arg(ref, chain(k - 1));
+        };
+        m_out += chain(copies.size() - 1);
+    }
+
+    bool isAtom(const Node& n) const
+    {
+        switch (n.kind) {
+        case Node::Kind::Char:
+        case Node::Kind::Class:
+        case Node::Kind::Dot:
+        case Node::Kind::Group:
+        case Node::Kind::Capture:
+        case Node::Kind::Lookahead:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void writeAtom(const Node& n)
+    {
+        if (isAtom(n)) {
+            write(n);
+        } else {
+            m_out += QLatin1String("(?:");
+            write(n);
+            m_out += QLatin1Char(')');
+        }
+    }
+
+    // Counts beyond PCRE2's 65535 for an atom that always consumes something. No subject
+    // holds 2^28 iterations of such an atom, so larger maxima are unbounded; the minimum is
+    // written as repeated blocks of 65535.
+    void writeLargeRepeat(const Node& n)
+    {
+        const Node& x = *n.children[0];
+        if (n.min == Infinity) {
+            m_out += QLatin1String("(?!)");
+            return;
+        }
+        const int max = n.max >= (1 << 28) ? Infinity : n.max;
+        const int optional = max == Infinity ? Infinity : max - n.min;
+        if (x.hasCapture || (optional != Infinity && optional > PcreMaxCount))
+            throw TooLarge{n.position};
+        const QString lazy = n.greedy ? QString() : QStringLiteral("?");
+        const int blocks = n.min / PcreMaxCount;
+        if (blocks > 0) {
+            m_out += QLatin1String("(?:");
+            writeAtom(x);
+            m_out += QStringLiteral("{%1})").arg(PcreMaxCount);
+            m_out += quantifierText(blocks, blocks);
+        }
+        const int rest = n.min % PcreMaxCount;
+        if (rest > 0) {
+            writeAtom(x);
+            m_out += quantifierText(rest, rest);
+        }
+        if (optional > 0) {
+            writeAtom(x);
+            m_out += quantifierText(0, optional) + lazy;
+        }
+    }
+
+    void emitRepeat(const Node& n)
+    {
+        const Node& x = *n.children[0];
+        const QString lazy = n.greedy ? QString() : QStringLiteral("?");
+        if (n.max == 0)
+            return;
+        if (x.zeroWidth) {
+            // Every iteration is empty: the mandatory ones all succeed alike, the others are
+            // rejected, so the atom counts once or not at all.
+            if (n.min > 0)
+                writeAtom(x);
+            return;
+        }
+        if (!x.nullable && (n.min > PcreMaxCount || (n.max != Infinity && n.max > PcreMaxCount))) {
+            writeLargeRepeat(n);
+            return;
+        }
+        if (n.min > PcreMaxCount || (n.max != Infinity && n.max > PcreMaxCount))
+            throw TooLarge{n.position};
+        if (!x.nullable) {
+            if (x.backtracks && n.max > 1) {
+                // A loop that can backtrack heavily checks the work budget on each iteration.
+                m_t.callouts = true;
+                m_out += QLatin1String("(?:");
+                write(x);
+                m_out += QLatin1String("(?C\"D\"))");
+            } else {
+                writeAtom(x);
+            }
+            m_out += quantifierText(n.min, n.max);
+            if (n.max != n.min)
+                m_out += lazy;
+            return;
+        }
+        // The atom can match the empty string. Iterations up to the minimum may be empty;
+        // after that an empty iteration fails.
+        if (n.min > 0) {
+            writeAtom(x);
+            m_out += quantifierText(n.min, n.min);
+        }
+        if (n.max > n.min) {
+            const int hidden = ++m_groups;
+            m_t.callouts = true;
+            m_out += QLatin1String("(?:()");
+            write(x);
+            m_out += QStringLiteral("(?C\"E%1\"))").arg(hidden);
+            m_out += quantifierText(0, n.max == Infinity ? Infinity : n.max - n.min);
+            m_out += lazy;
+        }
+    }
+
+    void write(const Node& n)
+    {
+        switch (n.kind) {
+        case Node::Kind::Empty:
+            break;
+        case Node::Kind::Char:
+            emitChar(n.ch);
+            break;
+        case Node::Kind::Class:
+            emitClass(n);
+            break;
+        case Node::Kind::Dot:
+            m_out += CharSet::dotUnits().toPcre();
+            break;
+        case Node::Kind::LineStart:
+            m_out += m_multiline ? QStringLiteral("(?<![^\\x{a}\\x{d}\\x{2028}\\x{2029}])") : QStringLiteral("^");
+            break;
+        case Node::Kind::LineEnd:
+            m_out += m_multiline ? QStringLiteral("(?![^\\x{a}\\x{d}\\x{2028}\\x{2029}])") : QStringLiteral("\\z");
+            break;
+        case Node::Kind::WordBoundary:
+            m_out += QLatin1String("\\b");
+            break;
+        case Node::Kind::NotWordBoundary:
+            m_out += QLatin1String("\\B");
+            break;
+        case Node::Kind::Lookahead:
+            m_out += n.negated ? QLatin1String("(?!") : QLatin1String("(?=");
+            write(*n.children[0]);
+            m_out += QLatin1Char(')');
+            break;
+        case Node::Kind::Group:
+            m_out += QLatin1String("(?:");
+            write(*n.children[0]);
+            m_out += QLatin1Char(')');
+            break;
+        case Node::Kind::Capture:
+            m_out += QLatin1Char('(');
+            m_t.copies[static_cast<std::size_t>(n.index)].push_back(++m_groups);
+            write(*n.children[0]);
+            m_out += QLatin1Char(')');
+            break;
+        case Node::Kind::Backref:
+            emitBackref(n);
+            break;
+        case Node::Kind::Alternation:
+            for (std::size_t i = 0; i < n.children.size(); ++i) {
+                if (i)
+                    m_out += QLatin1Char('|');
+                write(*n.children[i]);
+            }
+            break;
+        case Node::Kind::Sequence:
+            for (const auto& c : n.children)
+                write(*c);
+            break;
+        case Node::Kind::Repeat:
+            emitRepeat(n);
+            break;
+        }
+    }
+
+    const Tree& m_tree;
+    const bool m_ignoreCase;
+    const bool m_multiline;
+    std::vector<const Node*> m_captures;
+    std::vector<int> m_foldRisk;
+    Translation m_t;
+    QString m_out;
+    int m_groups = 0;
+};
+
+} // namespace
+
+std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ignoreCase, bool multiline)
+{
+    ParseResult parsed = parse(pattern);
+    if (parsed.error)
+        return *parsed.error;
+    std::vector<const Node*> captures(static_cast<std::size_t>(parsed.tree.captureCount) + 1, nullptr);
+    analyze(*parsed.tree.root, parsed.tree, captures);
+    try {
+        Emitter emitter(parsed.tree, ignoreCase, multiline, std::move(captures));
+        return emitter.run();
+    } catch (const TooLarge& t) {
+        return SyntaxError{t.position, QStringLiteral("第%1个字符处的重复次数超过65535").arg(t.position + 1)};
+    }
+}
+
+} // namespace Pattern

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PatternAst.h"
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// Turns a parsed expression into an equivalent PCRE2 pattern (16-bit code units, no UTF).
+//
+// What PCRE2 does differently is written out explicitly: `.`, \s, the multiline anchors and
+// IgnoreCase for non-ASCII units become classes and lookarounds; a quantified group that can
+// match the empty string gets a hidden empty group and a callout that rejects an empty
+// iteration after the minimum count; IgnoreCase backreferences that may hold non-ASCII text
+// are compared by a callout. Where such a group must be written twice (its mandatory and its
+// optional iterations), each capturing group inside it gets one PCRE2 group per copy.
+namespace Pattern {
+
+// Callouts used in the emitted pattern, as (?C"<letter><number>"):
+//   E<h>  fail when the iteration that started with hidden group h is empty
+//   D     a work-budget check only
+//   B<k>  IgnoreCase backreference k: compare and remember the length to consume
+//   b     consume one more unit of the backreference in progress while any is left
+// Every callout also counts towards the work-budget check.
+struct Translation
+{
+    QString pcre;
+    bool caseless = false;   // compile with PCRE2_CASELESS (ASCII letters only, see the .cpp)
+    bool callouts = false;
+    int userGroups = 0;
+    int pcreGroups = 0;
+    // [n] for user group n (index 0 unused): its PCRE2 groups in pattern order; the last one
+    // that took part holds the group's value. Empty when no copy was written.
+    std::vector<std::vector<int>> copies;
+    bool identityGroups = true;  // user group n is PCRE2 group n, and there are no others
+    // [k] for callout B<k>: the PCRE2 groups of the referenced user group.
+    std::vector<std::vector<int>> foldedReferences;
+};
+
+std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ignoreCase, bool multiline);
+
+} // namespace Pattern
