@@ -24,16 +24,6 @@ class CatalogueEngineTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Skipped while the engine passes patterns to PCRE2 unchanged (it then rejects "[^]",
-    // which the dialect accepts): the checks below are about the dialect, not PCRE2's syntax.
-    void initTestCase()
-    {
-        RegexEngine probe;
-        probe.setPattern(QStringLiteral("[^]"));
-        if (!probe.execute(QStringLiteral("x")))
-            QSKIP("the engine does not implement the expression dialect yet");
-    }
-
     void everyPatternIsValid()
     {
         int items = 0;
