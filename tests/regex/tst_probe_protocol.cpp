@@ -62,6 +62,9 @@ void TestProbeProtocol::answers_data()
     QTest::newRow("index counts UTF-16 units")
         << QByteArray(R"j({"pattern": "b", "text": "😀中b"})j")
         << QByteArray(R"j({"ok": true, "matches": [{"index": 3, "value": "b", "submatches": []}]})j");
+    QTest::newRow("U+FEFF kept at the start of a string, a byte order mark before the line dropped")
+        << QByteArray("\xEF\xBB\xBF{\"pattern\": \"\xEF\xBB\xBF\", \"text\": \"a\xEF\xBB\xBF\", \"global\": true}")
+        << QByteArray(R"j({"ok": true, "matches": [{"index": 1, "value": "\ufeff", "submatches": []}]})j");
     QTest::newRow("replacement gives replaced beside the matches")
         << QByteArray(R"j({"pattern": "(\\d+)-(\\d+)", "text": "1-2 33-44", "global": true, "replacement": "#"})j")
         << QByteArray(R"j({"ok": true, "replaced": "# #",

@@ -107,8 +107,15 @@ QJsonObject answerRequest(const QJsonObject& request)
 
 QByteArray answerLine(QByteArrayView line)
 {
+    QByteArray bytes = line.toByteArray();
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark))  // a file saved with a byte order mark
+        bytes.remove(0, byteOrderMark.size());
+    // Qt's JSON reader drops a U+FEFF that starts a string; the escaped form survives. Outside
+    // strings U+FEFF is no valid JSON either way, so the replacement changes nothing else.
+    bytes.replace(byteOrderMark, QByteArrayLiteral("\\ufeff"));
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     QJsonObject answer;
     if (parseError.error != QJsonParseError::NoError)
         answer = failure(QStringLiteral("not JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset));
@@ -116,7 +123,8 @@ QByteArray answerLine(QByteArrayView line)
         answer = failure(QStringLiteral("a request must be a JSON object"));
     else
         answer = answerRequest(document.object());
-    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    // Written escaped for the same reason, so that a Qt reader of the answer keeps it too.
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact).replace(byteOrderMark, QByteArrayLiteral("\\ufeff"));
 }
 
 void answerStream(QIODevice& in, QIODevice& out)

@@ -789,6 +789,8 @@ const meta = {
     groups: counters,
     randomSkippedForRetention: skippedForRetention,
 };
-fs.writeFileSync(out, [meta, ...cases].map((x) => JSON.stringify(x)).join('\n') + '\n');
+// U+FEFF is written escaped: a JSON reader may take it for a byte order mark and drop it.
+const line = (x) => JSON.stringify(x).replace(/\ufeff/g, '\\ufeff');
+fs.writeFileSync(out, [meta, ...cases].map(line).join('\n') + '\n');
 process.stderr.write(`wrote ${cases.length} cases to ${out} (${JSON.stringify(counters)}; random errors ${randomErrors}, ` +
                      `random skipped for retention ${skippedForRetention})\n`);
