@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "MainWindow.h"
+#include "SettingsLocation.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 QString defaultIniPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Tarsel正则调试器.ini");
+    return settingsFilePath(QCoreApplication::applicationDirPath());
 }
 
 namespace {

@@ -1,7 +1,174 @@
 #include "SettingsBinding.h"
 
+#include "AppGlobals.h"
 #include "MainWindow.h"
+#include "SettingsTransfer.h"
+#include "WindowPlacement.h"
 
-// Provisional: filled in by its own change.
-void LoadSettings(MainWindow&) {}
-void SaveSettings(MainWindow&) {}
+namespace {
+
+// The main window's controls as the settings table names them. The edit boxes hold a line break
+// as LF; the settings texts use CR LF, as the file's line-break coding expects.
+class MainWindowControls : public SettingsControls
+{
+public:
+    explicit MainWindowControls(MainWindow& window) : m_window(window) {}
+
+    QString text(Setting setting) const override
+    {
+        const EditBox* box = editBox(setting);
+        return box ? box->toPlainText().replace(u'\n', QStringLiteral("\r\n")) : QString();
+    }
+
+    void setText(Setting setting, const QString& text) override
+    {
+        // The box makes one line break of CR LF, and of a lone CR or LF.
+        if (EditBox* box = editBox(setting))
+            box->setPlainText(text);
+    }
+
+    bool isTicked(Setting setting) const override
+    {
+        const QCheckBox* box = checkBox(setting);
+        return box && box->isChecked();
+    }
+
+    void setTicked(Setting setting, bool ticked) override
+    {
+        if (QCheckBox* box = checkBox(setting))
+            box->setChecked(ticked);
+    }
+
+    int number(Setting setting) const override
+    {
+        if (const SplitterBar* bar = splitterBar(setting))
+            return bar->top();
+        const QRect frame = WindowFrameGeometry(m_window);
+        switch (setting) {
+        case Setting::WindowState:
+            return int(WindowState(m_window));
+        case Setting::WindowLeft:
+            return frame.left();
+        case Setting::WindowTop:
+            return frame.top();
+        case Setting::WindowWidth:
+            return frame.width();
+        case Setting::WindowHeight:
+            return frame.height();
+        case Setting::CurrentPage:
+            return m_window.选择夹->currentIndex();
+        default:
+            return 0;
+        }
+    }
+
+    void setNumber(Setting setting, int value) override
+    {
+        if (SplitterBar* bar = splitterBar(setting)) {
+            // As after a drag: the bar takes its top, then the boxes follow it.
+            bar->setTop(value);
+            m_window.LayoutMainWindow();
+            return;
+        }
+        QRect frame = WindowFrameGeometry(m_window);
+        switch (setting) {
+        case Setting::WindowState:
+            SetWindowShowState(m_window, WindowShowState(value));
+            return;
+        case Setting::WindowLeft:
+            frame.moveLeft(value);
+            break;
+        case Setting::WindowTop:
+            frame.moveTop(value);
+            break;
+        case Setting::WindowWidth:
+            frame.setWidth(value);
+            break;
+        case Setting::WindowHeight:
+            frame.setHeight(value);
+            break;
+        case Setting::CurrentPage:
+            m_window.选择夹->setCurrentIndex(value);
+            return;
+        default:
+            return;
+        }
+        SetWindowFrameGeometry(m_window, frame);
+    }
+
+private:
+    EditBox* editBox(Setting setting) const
+    {
+        switch (setting) {
+        case Setting::SearchExpression:
+            return m_window.表达式;
+        case Setting::SearchText:
+            return m_window.搜索文本;
+        case Setting::MatchExpression:
+            return m_window.匹配表达式;
+        case Setting::Replacement:
+            return m_window.替换表达式;
+        case Setting::ReplaceText:
+            return m_window.替换文本;
+        default:
+            return nullptr;
+        }
+    }
+
+    QCheckBox* checkBox(Setting setting) const
+    {
+        switch (setting) {
+        case Setting::IgnoreCase:
+            return m_window.忽略大小写;
+        case Setting::Multiline:
+            return m_window.匹配多行;
+        case Setting::GlobalMatch:
+            return m_window.全局匹配;
+        case Setting::AutoPreview:
+            return m_window.自动预览;
+        default:
+            return nullptr;
+        }
+    }
+
+    SplitterBar* splitterBar(Setting setting) const
+    {
+        switch (setting) {
+        case Setting::SearchSplitter1:
+            return m_window.分隔条_搜索1;
+        case Setting::SearchSplitter2:
+            return m_window.分隔条_搜索2;
+        case Setting::ReplaceSplitter1:
+            return m_window.分隔条_替换1;
+        case Setting::ReplaceSplitter2:
+            return m_window.分隔条_替换2;
+        case Setting::ReplaceSplitter3:
+            return m_window.分隔条_替换3;
+        default:
+            return nullptr;
+        }
+    }
+
+    MainWindow& m_window;
+};
+
+// Both directions walk the one table; saving is true for SaveSettings.
+void TransferWindowSettings(MainWindow& window, bool saving)
+{
+    AppGlobals& g = Globals();
+    g.IniSection = QString::fromUtf16(SettingsSection);
+    MainWindowControls controls(window);
+    TransferSettings(g.IniPath, g.IniSection, controls, saving);
+}
+
+}  // namespace
+
+void LoadSettings(MainWindow& window)
+{
+    TransferWindowSettings(window, false);
+}
+
+void SaveSettings(MainWindow& window)
+{
+    TransferWindowSettings(window, true);
+}

@@ -79,6 +79,10 @@ bool loadEntry(const ProfileStore& store, const SettingEntry& entry, SettingsCon
 
 void TransferSettings(const QString& path, const QString& section, SettingsControls& controls, bool saving)
 {
+    // Without a file to use the controls keep their values: reading every key as the empty
+    // text, as a profile read without a path gives, would empty the window.
+    if (path.isEmpty() || section.isEmpty())
+        return;
     ProfileStore store(path, section);
     bool restorePlacement = true;
     for (const SettingEntry& entry : SettingsTable) {

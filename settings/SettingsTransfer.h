@@ -28,5 +28,5 @@ public:
 // restores nothing of the placement, "3" maximises without reading the geometry, anything else
 // sets left, top, width and height in this order. Saving writes all twenty keys (each text in
 // its lossless form, a companion key marking an escaped one and removed when no longer needed)
-// and then replaces the file at once. Failures are silent.
+// and then replaces the file at once. Failures are silent. An empty path or section does nothing.
 void TransferSettings(const QString& path, const QString& section, SettingsControls& controls, bool saving);
