@@ -3,6 +3,7 @@
 //
 //   bench_engine [--subject F] [--patterns F] [--runs N] [--tsv]
 //   bench_engine --write-subject F      writes the generated subject (UTF-8) and stops
+//   bench_engine --show-patterns        prints each pattern as the engine translates it
 //
 // Without --subject the subject is generated in memory (10 MiB of UTF-8). The patterns come
 // from engine_patterns.json. --tsv prints one line per pattern for scripts:
@@ -253,6 +254,20 @@ int main(int argc, char* argv[])
                                      : valueOf(QStringLiteral("--patterns"));
     const int runs = std::max(1, valueOf(QStringLiteral("--runs")).isEmpty() ? 5 : valueOf(QStringLiteral("--runs")).toInt());
     const bool tsv = args.contains(QStringLiteral("--tsv"));
+
+    if (args.contains(QStringLiteral("--show-patterns"))) {
+        for (const BenchPattern& p : readPatterns(patternsPath)) {
+            RegexEngine engine;
+            engine.setMultiline(p.multiline);
+            engine.setGlobal(true);
+            engine.setPattern(p.pattern);
+            engine.execute(QString());
+            std::printf("%s\n  pattern:    %s\n  translated: %s\n  options:    0x%08x\n", qPrintable(p.name),
+                        p.pattern.toUtf8().constData(), translatedPatternOf(engine).toUtf8().constData(),
+                        static_cast<unsigned>(compileOptionsOf(engine)));
+        }
+        return 0;
+    }
 
     if (!tsv)
         std::printf("Subject: %lld UTF-16 units; median of %d runs\n\n%-18s %10s %12s %14s %8s\n",
