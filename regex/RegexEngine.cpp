@@ -61,6 +61,11 @@ bool RegexEngine::global() const { return d->global; }
 QString RegexEngine::pattern() const { return d->pattern; }
 const RegexStatus& RegexEngine::lastStatus() const { return d->status; }
 
+void RegexEngine::setLastStatus(const RegexStatus& status)
+{
+    d->status = status;
+}
+
 QString RegexEngine::translatedPattern() const
 {
     const CompileOutcome& c = d->program();
