@@ -1,0 +1,50 @@
+// Start-up time of the program against a bare Qt window, each started as a fresh process
+// several times in turn; prints the medians and their ratio.
+#include "StartupProbe.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double runOnce(const QString& program)
+{
+    QProcess p;
+    const std::int64_t startedAt = monotonicNanoseconds();
+    p.start(program, {QString::number(startedAt)});
+    if (!p.waitForFinished(60000))
+        return -1;
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().toDouble();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const int rounds = 15;
+    std::vector<double> program;
+    std::vector<double> bare;
+    runOnce(dir + "/startup_app");  // warm the file cache for both
+    runOnce(dir + "/startup_bare");
+    for (int i = 0; i < rounds; ++i) {
+        program.push_back(runOnce(dir + "/startup_app"));
+        bare.push_back(runOnce(dir + "/startup_bare"));
+    }
+    const double p = median(program);
+    const double b = median(bare);
+    std::printf("startup\tmain window shown, loop idle (ms)\t%.1f\tbare Qt window (ms)\t%.1f\tratio\t%.2f\n", p, b,
+                b > 0 ? p / b : 0.0);
+    return 0;
+}
