@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 // A set of UTF-16 code units (all 65536 of them), as a bitmap. Character classes are built
 // in it, folded for IgnoreCase and written out as a PCRE2 class.
@@ -35,7 +35,8 @@ public:
 
 private:
     template<typename F> void forEachRun(F&& f) const;
-    std::array<std::uint64_t, 1024> m_words{};
+    // On the heap: sets are built in recursive code and must not weigh on its stack.
+    std::vector<std::uint64_t> m_words = std::vector<std::uint64_t>(1024);
 };
 
 // Appends `c` as a PCRE2 literal that means exactly that unit, in or out of a class.

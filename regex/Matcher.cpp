@@ -250,7 +250,7 @@ double workBudgetSeconds(std::int64_t length)
 
 std::uint32_t matchLimitFor(std::int64_t length)
 {
-    const std::int64_t limit = std::clamp<std::int64_t>(length * 32, 10'000'000, 0xffffffffLL);
+    const std::int64_t limit = std::clamp<std::int64_t>(length * 3, 10'000'000, 0xffffffffLL);
     return static_cast<std::uint32_t>(limit);
 }
 
@@ -306,41 +306,35 @@ MatchOutcome findMatches(const CompiledPattern& program, const QString& subject,
         }
     };
 
-    // Start positions are searched in chunks (PCRE2's offset limit) so that the clock is
-    // looked at between them: the match limit alone restarts at every start position. The
-    // chunk follows the cost of the positions searched so far.
-    constexpr PCRE2_SIZE MinChunk = 1;
-    constexpr PCRE2_SIZE MaxChunk = PCRE2_SIZE(1) << 20;
-    PCRE2_SIZE chunk = 4096;
+    // Start positions are searched in chunks (PCRE2's offset limit) so that the clock can be
+    // read between them: the match limit alone restarts at every start position. The clock
+    // is read after each chunk and every 64 matches; the chunk is sized from the rate of the
+    // span since the last reading, for about 5 ms of work.
+    constexpr double ChunkSeconds = 0.005;
+    constexpr PCRE2_SIZE MaxChunk = PCRE2_SIZE(1) << 22;
+    const RegexStatus outOfWork{RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
+    PCRE2_SIZE chunk = 64;
     PCRE2_SIZE position = 0;
-    unsigned calls = 0;
+    PCRE2_SIZE spanFrom = 0;
+    double spanStart = threadCpuSeconds();
+    unsigned matchesSinceReading = 0;
     RegexStatus failure;
     while (position <= length) {
         const bool limited = length - position >= chunk;
         pcre2_set_offset_limit(context.get(), limited ? position + chunk - 1 : PCRE2_UNSET);
-        const double before = limited ? threadCpuSeconds() : 0;
         const int rc = pcre2_match(program.code, text, length, position, 0, data.get(), context.get());
+        bool reading = false;
         if (rc == PCRE2_ERROR_NOMATCH) {
             if (!limited)
                 break;
             position += chunk;
-            const double spent = threadCpuSeconds() - before;
-            if (spent > 0.02)
-                chunk = std::max(MinChunk, chunk / 8);
-            else if (spent < 0.002)
-                chunk = std::min(MaxChunk, chunk * 2);
-            if (run.pastDeadline()) {
-                failure = {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
-                break;
-            }
-            continue;
-        }
-        if (rc < 0) {
+            reading = true;
+        } else if (rc < 0) {
             switch (rc) {
             case PCRE2_ERROR_MATCHLIMIT:
             case PCRE2_ERROR_DEPTHLIMIT:
             case PCRE2_ERROR_CALLOUT:
-                failure = {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
+                failure = outOfWork;
                 break;
             case PCRE2_ERROR_HEAPLIMIT:
             case PCRE2_ERROR_JIT_STACKLIMIT:
@@ -352,14 +346,26 @@ MatchOutcome findMatches(const CompiledPattern& program, const QString& subject,
                 break;
             }
             break;
+        } else {
+            record();
+            if (!global)
+                break;
+            position = ov[1] > ov[0] ? ov[1] : ov[1] + 1;
+            reading = ++matchesSinceReading >= 64;
         }
-        record();
-        if (!global)
-            break;
-        position = ov[1] > ov[0] ? ov[1] : ov[1] + 1;
-        if ((++calls & 63) == 0 && run.pastDeadline()) {
-            failure = {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
-            break;
+        if (reading) {
+            const double now = threadCpuSeconds();
+            if (now > run.deadline) {
+                failure = outOfWork;
+                break;
+            }
+            const double spent = now - spanStart;
+            const double advanced = static_cast<double>(position - spanFrom);
+            const double wanted = spent > 0 ? advanced * ChunkSeconds / spent : double(MaxChunk);
+            chunk = static_cast<PCRE2_SIZE>(std::clamp(wanted, 1.0, static_cast<double>(std::min(chunk * 4, MaxChunk))));
+            spanStart = now;
+            spanFrom = position;
+            matchesSinceReading = 0;
         }
     }
     if (!failure.ok())

@@ -17,6 +17,13 @@ struct TooLarge
     int position;
 };
 
+// The emitted pattern outgrew what PCRE2 could compile anyway (copies of copies of nested
+// groups grow exponentially).
+struct TooComplex
+{
+};
+constexpr qsizetype MaxEmittedLength = 1 << 20;
+
 void analyze(Node& n, const Tree& tree, std::vector<const Node*>& captures)
 {
     for (auto& c : n.children)
@@ -107,8 +114,9 @@ QString quantifierText(int min, int max)
 class Emitter
 {
 public:
-    Emitter(const Tree& tree, bool ignoreCase, bool multiline, std::vector<const Node*> captures)
-        : m_tree(tree), m_ignoreCase(ignoreCase), m_multiline(multiline), m_captures(std::move(captures))
+    Emitter(const Tree& tree, bool ignoreCase, bool multiline, bool copies, std::vector<const Node*> captures)
+        : m_tree(tree), m_ignoreCase(ignoreCase), m_multiline(multiline), m_copies(copies),
+          m_captures(std::move(captures))
     {
         m_t.userGroups = tree.captureCount;
         m_t.copies.resize(static_cast<std::size_t>(tree.captureCount) + 1);
@@ -350,6 +358,13 @@ private:
         }
         // The atom can match the empty string. Iterations up to the minimum may be empty;
         // after that an empty iteration fails.
+        if (n.min > 0 && n.max > n.min && !m_copies) {
+            // Without a second copy of the atom PCRE2's own rule applies: the loop stops
+            // after an empty iteration.
+            writeAtom(x);
+            m_out += quantifierText(n.min, n.max) + lazy;
+            return;
+        }
         if (n.min > 0) {
             writeAtom(x);
             m_out += quantifierText(n.min, n.min);
@@ -367,6 +382,8 @@ private:
 
     void write(const Node& n)
     {
+        if (m_out.size() > MaxEmittedLength)
+            throw TooComplex{};
         switch (n.kind) {
         case Node::Kind::Empty:
             break;
@@ -430,6 +447,7 @@ private:
     const Tree& m_tree;
     const bool m_ignoreCase;
     const bool m_multiline;
+    const bool m_copies;
     std::vector<const Node*> m_captures;
     std::vector<int> m_foldRisk;
     Translation m_t;
@@ -447,8 +465,13 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
     std::vector<const Node*> captures(static_cast<std::size_t>(parsed.tree.captureCount) + 1, nullptr);
     analyze(*parsed.tree.root, parsed.tree, captures);
     try {
-        Emitter emitter(parsed.tree, ignoreCase, multiline, std::move(captures));
-        return emitter.run();
+        try {
+            return Emitter(parsed.tree, ignoreCase, multiline, true, captures).run();
+        } catch (const TooComplex&) {
+            return Emitter(parsed.tree, ignoreCase, multiline, false, captures).run();
+        }
+    } catch (const TooComplex&) {
+        return SyntaxError{0, QStringLiteral("表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {
         return SyntaxError{t.position, QStringLiteral("第%1个字符处的重复次数超过65535").arg(t.position + 1)};
     }
