@@ -1,5 +1,8 @@
 #include "PageTabs.h"
 
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
 #include <algorithm>
 
 namespace {
@@ -20,6 +23,26 @@ QSize PageTabBar::tabSizeHint(int index) const
 QSize PageTabBar::minimumTabSizeHint(int index) const
 {
     return tabSizeHint(index);
+}
+
+void PageTabBar::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    // The current tab last, so that its shape lies over its neighbours'.
+    QList<int> order;
+    for (int i = 0; i < count(); ++i)
+        if (i != currentIndex())
+            order.append(i);
+    if (currentIndex() >= 0)
+        order.append(currentIndex());
+    for (int i : order) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        painter.setPen(option.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled,
+                                            QPalette::WindowText));
+        painter.drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, option.text);
+    }
 }
 
 PageTabs::PageTabs(QWidget* parent) : QTabWidget(parent)

@@ -16,6 +16,9 @@ public:
 protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
+    // The style's tab shapes with each caption centred in its whole tab: the style's own label
+    // padding would not leave the three captions room left of the options bar.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The tabbed container of the form. Its pages are empty stand-ins; the three page frames are

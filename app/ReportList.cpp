@@ -29,11 +29,12 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent)
     disconnect(header, &QHeaderView::sectionEntered, this, nullptr);
 
     QPalette p = palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               p.color(QPalette::Active, QPalette::HighlightedText));
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    m_selectionColor = p.color(QPalette::Active, QPalette::Highlight);
+    m_selectionTextColor = p.color(QPalette::Active, QPalette::HighlightedText);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+        p.setColor(group, QPalette::Highlight, Qt::transparent);
+    }
     setPalette(p);
     applyRowHeight();
 }
@@ -69,6 +70,14 @@ void ReportList::applyRowHeight()
 void FirstCellSelectionDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.column() != 0)
+    if (index.column() != 0) {
         option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        return;
+    }
+    if (const auto* list = qobject_cast<const ReportList*>(parent())) {
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            option->palette.setColor(group, QPalette::Highlight, list->selectionColor());
+            option->palette.setColor(group, QPalette::HighlightedText, list->selectionTextColor());
+        }
+    }
 }

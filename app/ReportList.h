@@ -22,6 +22,10 @@ public:
 
     void setTextColor(const QColor& color);
 
+    // The highlight of a selected row's first cell, the same with and without the focus.
+    QColor selectionColor() const { return m_selectionColor; }
+    QColor selectionTextColor() const { return m_selectionTextColor; }
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -29,9 +33,13 @@ private:
     void applyRowHeight();
 
     int m_itemRowHeight = 0;
+    QColor m_selectionColor;
+    QColor m_selectionTextColor;
 };
 
-// Paints the selection highlight of a row on its first cell only.
+// Paints the selection highlight of a row on its first cell only. The list's own palette has a
+// transparent highlight, so the style's row panel paints none; this delegate gives the first
+// cell the list's selection colours.
 class FirstCellSelectionDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -88,8 +88,10 @@ public:
 
 void ensureKeeper(QWidget& window)
 {
-    if (!window.findChild<PendingFrameKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QString name = QStringLiteral("_tarsel_pendingFrameKeeper");
+    if (!window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
         auto* keeper = new PendingFrameKeeper(&window);
+        keeper->setObjectName(name);
         window.installEventFilter(keeper);
     }
 }

@@ -1,0 +1,390 @@
+// LayoutMainWindow: its arithmetic over plain rectangles, the window applying it on every size
+// change and after a splitter drag, and the window placement that the settings store.
+
+#include "AppGlobals.h"
+#include "MainLayout.h"
+#include "MainWindow.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <map>
+
+Q_DECLARE_METATYPE(WindowPlacement)
+
+namespace {
+
+// The rectangles of FormGeometry by component name, for the expectations of the table.
+const std::map<QString, LayoutRect FormGeometry::*>& fields()
+{
+    using G = FormGeometry;
+    static const std::map<QString, LayoutRect G::*> map{
+        {QStringLiteral("符框"), &G::符框},
+        {QStringLiteral("选择夹"), &G::选择夹},
+        {QStringLiteral("框1"), &G::框1},
+        {QStringLiteral("框2"), &G::框2},
+        {QStringLiteral("框3"), &G::框3},
+        {QStringLiteral("标签2"), &G::标签2},
+        {QStringLiteral("搜索文本"), &G::搜索文本},
+        {QStringLiteral("分隔条_搜索1"), &G::分隔条_搜索1},
+        {QStringLiteral("标签1"), &G::标签1},
+        {QStringLiteral("标签22"), &G::标签22},
+        {QStringLiteral("标签8"), &G::标签8},
+        {QStringLiteral("标签9"), &G::标签9},
+        {QStringLiteral("表达式"), &G::表达式},
+        {QStringLiteral("分隔条_搜索2"), &G::分隔条_搜索2},
+        {QStringLiteral("标签3"), &G::标签3},
+        {QStringLiteral("标签13"), &G::标签13},
+        {QStringLiteral("标签12"), &G::标签12},
+        {QStringLiteral("标签19"), &G::标签19},
+        {QStringLiteral("搜索结果"), &G::搜索结果},
+        {QStringLiteral("标签5"), &G::标签5},
+        {QStringLiteral("替换文本"), &G::替换文本},
+        {QStringLiteral("分隔条_替换1"), &G::分隔条_替换1},
+        {QStringLiteral("标签6"), &G::标签6},
+        {QStringLiteral("标签25"), &G::标签25},
+        {QStringLiteral("标签14"), &G::标签14},
+        {QStringLiteral("标签15"), &G::标签15},
+        {QStringLiteral("匹配表达式"), &G::匹配表达式},
+        {QStringLiteral("分隔条_替换2"), &G::分隔条_替换2},
+        {QStringLiteral("标签4"), &G::标签4},
+        {QStringLiteral("标签24"), &G::标签24},
+        {QStringLiteral("标签16"), &G::标签16},
+        {QStringLiteral("标签17"), &G::标签17},
+        {QStringLiteral("替换表达式"), &G::替换表达式},
+        {QStringLiteral("分隔条_替换3"), &G::分隔条_替换3},
+        {QStringLiteral("标签7"), &G::标签7},
+        {QStringLiteral("标签18"), &G::标签18},
+        {QStringLiteral("标签26"), &G::标签26},
+        {QStringLiteral("替换结果"), &G::替换结果},
+        {QStringLiteral("语法"), &G::语法},
+        {QStringLiteral("超级链接框1"), &G::超级链接框1},
+        {QStringLiteral("超级链接框2"), &G::超级链接框2},
+        {QStringLiteral("超级链接框3"), &G::超级链接框3},
+    };
+    return map;
+}
+
+// "name=left,top,width,height" with "*" for a value not checked.
+void checkExpectation(const FormGeometry& g, const QString& expectation)
+{
+    const QStringList parts = expectation.split(QLatin1Char('='));
+    QVERIFY2(parts.size() == 2, qPrintable(expectation));
+    const auto field = fields().find(parts[0]);
+    QVERIFY2(field != fields().end(), qPrintable(parts[0]));
+    const LayoutRect r = g.*(field->second);
+    const int actual[] = {r.left, r.top, r.width, r.height};
+    const QStringList wanted = parts[1].split(QLatin1Char(','));
+    QVERIFY2(wanted.size() == 4, qPrintable(expectation));
+    for (int i = 0; i < 4; ++i) {
+        if (wanted[i] == QLatin1String("*"))
+            continue;
+        const QString message = QStringLiteral("%1: got %2,%3,%4,%5")
+                                    .arg(expectation)
+                                    .arg(r.left)
+                                    .arg(r.top)
+                                    .arg(r.width)
+                                    .arg(r.height);
+        QVERIFY2(actual[i] == wanted[i].toInt(), qPrintable(message));
+    }
+}
+
+// The common width of every box, header label and bar.
+const QStringList commonWidthComponents{
+    QStringLiteral("搜索文本"),     QStringLiteral("表达式"),     QStringLiteral("搜索结果"),
+    QStringLiteral("标签1"),        QStringLiteral("标签2"),      QStringLiteral("标签3"),
+    QStringLiteral("标签4"),        QStringLiteral("标签5"),      QStringLiteral("标签6"),
+    QStringLiteral("标签7"),        QStringLiteral("替换文本"),   QStringLiteral("匹配表达式"),
+    QStringLiteral("替换表达式"),   QStringLiteral("替换结果"),   QStringLiteral("语法"),
+    QStringLiteral("分隔条_替换3"), QStringLiteral("分隔条_替换2"), QStringLiteral("分隔条_替换1"),
+    QStringLiteral("分隔条_搜索2"), QStringLiteral("分隔条_搜索1")};
+
+// The client size whose page frame is the form's 679 x 514.
+constexpr int FormClientWidth = 681;
+constexpr int FormClientHeight = 568;
+
+// The geometry of every component of the form, by name.
+std::map<QString, QRect> snapshot(const QWidget& window)
+{
+    QStringList names{QStringLiteral("框4"),   QStringLiteral("经典正则组"), QStringLiteral("标签23"),
+                      QStringLiteral("标签10"), QStringLiteral("标签11"),    QStringLiteral("标签27"),
+                      QStringLiteral("标签20"), QStringLiteral("标签21")};
+    for (const auto& field : fields())
+        names << field.first;
+    std::map<QString, QRect> result;
+    for (const QString& name : names)
+        result[name] = window.findChild<QWidget*>(name)->geometry();
+    return result;
+}
+
+}  // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Globals().IniPath.clear(); }
+
+    void arithmetic_data();
+    void arithmetic();
+    void minimisedThenRestoredGivesTheSameRectangles();
+    void windowAppliesLayoutOnShowAndResize();
+    void splitterHandlingMovesBarAndLaysOut();
+    void negativeSizesShowAsNothing();
+    void placementRoundTrip_data();
+    void placementRoundTrip();
+    void placementAppliedBeforeShowIsTheFrame();
+    void maximisedPlacementKeepsNormalRectangle();
+};
+
+void LayoutTest::arithmetic_data()
+{
+    QTest::addColumn<int>("clientWidth");
+    QTest::addColumn<int>("clientHeight");
+    QTest::addColumn<int>("tabHeight");
+    QTest::addColumn<QList<int>>("barTops");  // 搜索1, 搜索2, 替换1, 替换2, 替换3
+    QTest::addColumn<int>("commonWidth");
+    QTest::addColumn<QStringList>("expected");
+
+    const QList<int> formBars{136, 225, 136, 225, 314};
+
+    QTest::newRow("form values") << FormClientWidth << FormClientHeight << 20 << formBars << 663
+                                 << QStringList{
+                                        "符框=0,0,681,30",       "选择夹=0,30,681,538",   "框1=1,24,679,514",
+                                        "框2=1,24,679,514",      "框3=1,24,679,514",      "标签2=8,8,*,24",
+                                        "搜索文本=8,31,*,105",   "标签1=8,148,*,24",      "标签22=8,148,64,24",
+                                        "标签8=71,148,64,24",    "标签9=134,148,64,24",   "表达式=8,171,*,54",
+                                        "标签3=8,237,*,24",      "标签13=8,237,64,24",    "标签12=71,237,64,24",
+                                        "标签19=134,237,64,24",  "搜索结果=8,260,*,244",  "替换文本=8,31,*,105",
+                                        "标签6=8,148,*,24",      "标签25=8,148,64,24",    "匹配表达式=8,171,*,54",
+                                        "标签4=8,237,*,24",      "标签24=8,237,64,24",    "替换表达式=8,260,*,54",
+                                        "标签7=8,326,*,24",      "标签18=8,326,64,24",    "标签26=71,326,64,24",
+                                        "替换结果=8,349,*,155",  "语法=8,9,*,481",        "超级链接框1=4,490,264,24",
+                                        "超级链接框2=287,490,184,24", "超级链接框3=482,490,184,24",
+                                        "分隔条_搜索1=8,136,*,12"};
+
+    QTest::newRow("search bar 1 dragged down 40")
+        << FormClientWidth << FormClientHeight << 20 << QList<int>{176, 225, 136, 225, 314} << 663
+        << QStringList{"搜索文本=8,31,*,145", "标签1=8,188,*,24",   "标签22=8,188,64,24", "标签8=71,188,64,24",
+                       "标签9=134,188,64,24", "表达式=8,211,*,14",  "标签3=8,237,*,24",   "搜索结果=8,260,*,244",
+                       "替换文本=8,31,*,105"};
+
+    QTest::newRow("search bar 2 dragged up 30")
+        << FormClientWidth << FormClientHeight << 20 << QList<int>{136, 195, 136, 225, 314} << 663
+        << QStringList{"表达式=8,171,*,24", "标签3=8,207,*,24", "标签13=8,207,64,24", "标签12=71,207,64,24",
+                       "标签19=134,207,64,24", "搜索结果=8,230,*,274"};
+
+    QTest::newRow("replace bars moved")
+        << FormClientWidth << FormClientHeight << 20 << QList<int>{136, 225, 100, 300, 400} << 663
+        << QStringList{"替换文本=8,31,*,69",     "标签6=8,112,*,24",     "标签15=134,112,64,24",
+                       "匹配表达式=8,135,*,165", "标签4=8,312,*,24",     "标签17=134,312,64,24",
+                       "替换表达式=8,335,*,65",  "标签7=8,412,*,24",     "标签26=71,412,64,24",
+                       "替换结果=8,435,*,69"};
+
+    QTest::newRow("maximised 1280 x 994")
+        << 1280 << 994 << 20 << formBars << 1262
+        << QStringList{"选择夹=0,30,1280,964", "框1=1,24,1278,940",   "搜索结果=8,260,*,670",
+                       "替换结果=8,349,*,581", "语法=8,9,*,907",      "超级链接框1=4,916,264,24",
+                       "超级链接框3=482,916,184,24", "标签19=134,237,64,24", "标签26=71,326,64,24"};
+
+    QTest::newRow("taller tab header")
+        << FormClientWidth << FormClientHeight << 26 << formBars << 663
+        << QStringList{"框1=1,30,679,508", "框3=1,30,679,508", "搜索结果=8,260,*,238", "超级链接框2=287,484,184,24"};
+
+    QTest::newRow("minimised: zero client size")
+        << 0 << 0 << 20 << formBars << -18
+        << QStringList{"符框=0,0,0,30",        "选择夹=0,30,0,-30",      "框1=1,24,-2,-54",
+                       "搜索结果=8,260,*,-324", "替换结果=8,349,*,-413", "超级链接框3=482,-78,184,24",
+                       "语法=8,9,*,-87",        "搜索文本=8,31,*,105"};
+
+    QTest::newRow("bar dragged above the box it bounds")
+        << FormClientWidth << FormClientHeight << 20 << QList<int>{20, 225, 136, 225, 250} << 663
+        << QStringList{"搜索文本=8,31,*,-11", "标签1=8,32,*,24", "表达式=8,55,*,170",
+                       "替换表达式=8,260,*,-10", "标签7=8,262,*,24", "替换结果=8,285,*,219"};
+}
+
+void LayoutTest::arithmetic()
+{
+    QFETCH(int, clientWidth);
+    QFETCH(int, clientHeight);
+    QFETCH(int, tabHeight);
+    QFETCH(QList<int>, barTops);
+    QFETCH(int, commonWidth);
+    QFETCH(QStringList, expected);
+
+    FormGeometry g = DesignFormGeometry();
+    g.分隔条_搜索1.top = barTops[0];
+    g.分隔条_搜索2.top = barTops[1];
+    g.分隔条_替换1.top = barTops[2];
+    g.分隔条_替换2.top = barTops[3];
+    g.分隔条_替换3.top = barTops[4];
+
+    const FormGeometry out = ComputeMainLayout(g, clientWidth, clientHeight, tabHeight);
+    for (const QString& e : expected) {
+        checkExpectation(out, e);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (const QString& name : commonWidthComponents)
+        QVERIFY2((out.*(fields().at(name))).width == commonWidth, qPrintable(name));
+
+    // The bars themselves are inputs: the layout never moves them.
+    QCOMPARE(out.分隔条_搜索1.top, barTops[0]);
+    QCOMPARE(out.分隔条_替换3.top, barTops[4]);
+    // A second run on its own output changes nothing.
+    QVERIFY(ComputeMainLayout(out, clientWidth, clientHeight, tabHeight) == out);
+}
+
+void LayoutTest::minimisedThenRestoredGivesTheSameRectangles()
+{
+    const FormGeometry normal = ComputeMainLayout(DesignFormGeometry(), 700, 580, 20);
+    const FormGeometry minimised = ComputeMainLayout(normal, 0, 0, 20);
+    QVERIFY(!(minimised == normal));
+    QVERIFY(ComputeMainLayout(minimised, 700, 580, 20) == normal);
+}
+
+void LayoutTest::windowAppliesLayoutOnShowAndResize()
+{
+    MainWindow window;
+    const int T = window.选择夹->tabHeaderHeight();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QSize client : {window.size(), QSize(1000, 900), QSize(500, 420)}) {
+        window.resize(client);
+        QTRY_COMPARE(window.size(), client);
+        const FormGeometry expected = ComputeMainLayout(DesignFormGeometry(), client.width(), client.height(), T);
+        const std::map<QString, QRect> actual = snapshot(window);
+        for (const auto& [name, member] : fields()) {
+            const LayoutRect r = expected.*member;
+            QVERIFY2(actual.at(name) == QRect(r.left, r.top, r.width, r.height), qPrintable(name));
+        }
+        // The tab strip's pages share the frames' rectangle, the options bar stays put.
+        QCOMPARE(window.框4->geometry(), QRect(184, 32, 488, 20));
+        QCOMPARE(window.标签23->geometry(), QRect(8, 8, 64, 24));
+    }
+}
+
+void LayoutTest::splitterHandlingMovesBarAndLaysOut()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.选择夹->setCurrentIndex(0);
+    const QRect results = window.搜索结果->geometry();
+
+    // Dragged down by 40 with the mouse: the bar takes its new top and the layout runs.
+    SplitterBar* bar = window.分隔条_搜索1;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 6));
+    QTest::mouseMove(bar, QPoint(20, 46));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(20, 46));
+    QCOMPARE(bar->top(), 176);
+    QCOMPARE(window.搜索文本->height(), 145);
+    QCOMPARE(window.标签1->y(), 188);
+    QCOMPARE(window.标签22->y(), 188);
+    QCOMPARE(window.表达式->geometry().top(), 211);
+    QCOMPARE(window.表达式->height(), 14);
+    QCOMPARE(window.搜索结果->geometry(), results);
+
+    // Esc during a drag cancels it and leaves the window open.
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 6));
+    QTest::mouseMove(bar, QPoint(20, 30));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(20, 30));
+    QVERIFY(window.isVisible());
+    QCOMPARE(bar->top(), 176);
+}
+
+void LayoutTest::negativeSizesShowAsNothing()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::map<QString, QRect> before = snapshot(window);
+    const QSize size = window.size();
+
+    // A bar dragged above its box: the box gets no height, and comes back when the bar does.
+    window.onSplitterDragged(window.分隔条_替换3, 314, 250);
+    QCOMPARE(window.替换表达式->height(), 0);
+    window.onSplitterDragged(window.分隔条_替换3, 250, 314);
+
+    // A very small window, then the old size again: everything back in its place.
+    window.resize(60, 40);
+    QTRY_COMPARE(window.size(), QSize(60, 40));
+    QCOMPARE(window.搜索结果->height(), 0);
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    const std::map<QString, QRect> after = snapshot(window);
+    for (const auto& [name, rect] : before)
+        QVERIFY2(after.at(name) == rect, qPrintable(name));
+}
+
+void LayoutTest::placementRoundTrip_data()
+{
+    QTest::addColumn<WindowPlacement>("placement");
+    QTest::newRow("design size, off centre") << WindowPlacement{QRect(40, 30, 684, 600), WindowShowState::Normal};
+    QTest::newRow("larger") << WindowPlacement{QRect(10, 20, 900, 700), WindowShowState::Normal};
+    // Right and below the edge of the screen (Qt's offscreen platform pushes a window that starts
+    // left of the screen back onto it, so the off-screen part lies to the right here).
+    QTest::newRow("partly off the screen") << WindowPlacement{QRect(600, 500, 500, 400), WindowShowState::Normal};
+}
+
+// A placement read when the window closes and applied to the next window, before it is shown,
+// reopens the window at exactly that placement, again and again, without creeping by the frame.
+void LayoutTest::placementRoundTrip()
+{
+    QFETCH(WindowPlacement, placement);
+    WindowPlacement stored = placement;
+    for (int run = 0; run < 3; ++run) {
+        MainWindow window;
+        ApplyWindowPlacement(window, stored);
+        QCOMPARE(ReadWindowPlacement(window), stored);  // before the window is shown
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.frameGeometry(), placement.frame);
+        stored = ReadWindowPlacement(window);
+        QCOMPARE(stored, placement);
+        window.close();
+    }
+}
+
+void LayoutTest::placementAppliedBeforeShowIsTheFrame()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    // Where the platform draws a frame, the client area lies inside the design frame size.
+    QCOMPARE(frame.size(), MainWindow::DesignFrameSize);
+    QVERIFY(frame.contains(client));
+
+    // Applied while shown: the frame, not the client area, takes the rectangle.
+    SetWindowFrameGeometry(window, QRect(100, 80, 720, 640));
+    QTRY_COMPARE(window.frameGeometry(), QRect(100, 80, 720, 640));
+    QCOMPARE(window.frameGeometry().size() - window.size(), frame.size() - client.size());
+}
+
+void LayoutTest::maximisedPlacementKeepsNormalRectangle()
+{
+    MainWindow window;
+    const QRect normal = window.frameGeometry();
+    ApplyWindowPlacement(window, {QRect(1, 2, 3, 4), WindowShowState::Maximised});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(WindowState(window), WindowShowState::Maximised);
+    QCOMPARE(ReadWindowPlacement(window).state, WindowShowState::Maximised);
+    // Maximised, the layout fills the screen's available area.
+    const QRect area = window.screen()->availableGeometry();
+    QTRY_COMPARE(window.frameGeometry(), area);
+    QCOMPARE(window.框1->width(), window.width() - 2);
+
+    SetWindowShowState(window, WindowShowState::Normal);
+    QTRY_COMPARE(WindowState(window), WindowShowState::Normal);
+    QTRY_COMPARE(window.frameGeometry(), normal);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

@@ -1,0 +1,79 @@
+// Renders the main window offscreen and writes one PNG per page, at the design size and
+// maximised on a 1280 x 1024 screen:
+//   <folder>/page<N>-design.png, <folder>/page<N>-maximised.png   (N = 0, 1, 2)
+
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+bool writePages(MainWindow& window, const QDir& folder, const QString& suffix)
+{
+    bool ok = true;
+    for (int page = 0; page < window.选择夹->count(); ++page) {
+        window.选择夹->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QString path = folder.filePath(QStringLiteral("page%1-%2.png").arg(page).arg(suffix));
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok = false;
+        } else {
+            std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+
+    // One offscreen screen of 1280 x 1024 at 96 dpi.
+    QTemporaryDir configDir;
+    const QString config = configDir.filePath(QStringLiteral("screen.json"));
+    {
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        QTextStream(&file) << R"({"screens":[{"name":"screen","x":0,"y":0,"width":1280,"height":1024,)"
+                              R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    {
+        MainWindow window;
+        window.show();
+        QApplication::processEvents();
+        ok = writePages(window, folder, QStringLiteral("design")) && ok;
+        window.close();
+    }
+    {
+        MainWindow window;
+        window.showMaximized();
+        QApplication::processEvents();
+        ok = writePages(window, folder, QStringLiteral("maximised")) && ok;
+        window.close();
+    }
+    return ok ? 0 : 1;
+}
