@@ -19,6 +19,7 @@ bool RegexRunner::Create(const QString& pattern, bool ignoreCase, bool multiline
 {
     m_matches.reset();
     m_engine.reset();
+    m_replaced.reset();
     m_failure = {};
     if (m_factory) {
         std::unique_ptr<RegexEngine> made = m_factory();

@@ -1,0 +1,95 @@
+// The work budget: catastrophic expressions end in the budget failure, linear ones on large
+// subjects are not cut off. No row asserts a time; each must simply end.
+#include "RegexEngine.h"
+#include "RegexRunner.h"
+
+#include <QTest>
+
+class TestBudget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catastrophic_data();
+    void catastrophic();
+    void linearOnLargeSubject_data();
+    void linearOnLargeSubject();
+    void runnerReportsBudget();
+};
+
+void TestBudget::catastrophic_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("ignoreCase");
+    const QString as = QStringLiteral("a").repeated(32) + QLatin1Char('!');
+    const QString megabyte = QStringLiteral("a").repeated(1 << 20);
+    QTest::newRow("nested plus") << QStringLiteral("(a+)+$") << as << false;
+    QTest::newRow("anchored nested plus") << QStringLiteral("^(a+)+$") << as << false;
+    QTest::newRow("nested star") << QStringLiteral("(a*)*$") << as << false;
+    QTest::newRow("word groups") << QStringLiteral("^(\\w+\\s?)+$") << QString(QStringLiteral("word ").repeated(24) + QLatin1Char('!')) << false;
+    QTest::newRow("dot groups counted") << QStringLiteral("(.*a){25}") << as << false;
+    QTest::newRow("optional chain") << QStringLiteral("(?:a?){32}a{32}") << QStringLiteral("a").repeated(32) << false;
+    QTest::newRow("digits") << QStringLiteral("^(\\d+)*$") << QString(QStringLiteral("1").repeated(40) + QLatin1Char('x')) << false;
+    QTest::newRow("ignorecase backreference") << QStringLiteral("^(.+)+\\1$") << as << true;
+    QTest::newRow("every start of a megabyte") << QStringLiteral("(a+)+b") << megabyte << false;
+    QTest::newRow("polynomial on a megabyte") << QStringLiteral("a*a*a*a*a*$") << QString(megabyte + QLatin1Char('!')) << false;
+    QTest::newRow("quadratic scan of a megabyte") << QStringLiteral("(?:a|b)*!") << megabyte << false;
+}
+
+void TestBudget::catastrophic()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, subject);
+    QFETCH(bool, ignoreCase);
+    RegexEngine engine;
+    engine.setGlobal(true);
+    engine.setIgnoreCase(ignoreCase);
+    engine.setPattern(pattern);
+    QCOMPARE(engine.execute(subject), nullptr);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Budget);
+    QVERIFY(!engine.lastStatus().message.isEmpty());
+    QCOMPARE(engine.replace(subject, QStringLiteral("x")), std::nullopt);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Budget);
+}
+
+void TestBudget::linearOnLargeSubject_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<int>("count");
+    // 16 Mi units: "word12 中文 x@y.com\n" repeated.
+    QTest::newRow("words") << QStringLiteral("\\w+") << false << 4 * 838861;
+    QTest::newRow("lines") << QStringLiteral("^.*$") << true << 838861 + 1;
+    QTest::newRow("cjk") << QStringLiteral("[\\u4e00-\\u9fa5]+") << false << 838861;
+    QTest::newRow("mail") << QStringLiteral("\\w+([-+.]\\w+)*@\\w+([-.]\\w+)*\\.\\w+([-.]\\w+)*") << false << 838861;
+    QTest::newRow("whole subject") << QStringLiteral("[^]*") << false << 2;
+}
+
+void TestBudget::linearOnLargeSubject()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, multiline);
+    QFETCH(int, count);
+    static const QString subject = QStringLiteral("word12 中文 x@y.com\n").repeated(838861);
+    RegexEngine engine;
+    engine.setGlobal(true);
+    engine.setMultiline(multiline);
+    engine.setPattern(pattern);
+    auto m = engine.execute(subject);
+    QVERIFY2(m, qPrintable(engine.lastStatus().message));
+    QCOMPARE(m->count(), count);
+}
+
+void TestBudget::runnerReportsBudget()
+{
+    RegexRunner runner;
+    runner.Create(QStringLiteral("^(a+)+$"));
+    QCOMPARE(runner.Execute(QStringLiteral("a").repeated(40) + QLatin1Char('!')), 0);
+    QCOMPARE(runner.LastFailure().kind, RegexFailure::Budget);
+    QCOMPARE(runner.MatchCount(), 0);
+    QCOMPARE(runner.Replace(QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!"), QStringLiteral("x")), QString());
+}
+
+QTEST_GUILESS_MAIN(TestBudget)
+#include "tst_budget.moc"
