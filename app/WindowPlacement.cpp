@@ -66,10 +66,7 @@ public:
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-        case QEvent::WindowActivate:
-        case QEvent::UpdateRequest: {
+        case QEvent::Resize: {
             auto* window = static_cast<QWidget*>(watched);
             if (const std::optional<QRect> frame = pendingFrame(*window)) {
                 // Cleared first: the moves below raise the events that led here.
