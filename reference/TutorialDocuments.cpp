@@ -19,7 +19,7 @@ QByteArray resourceBytes(const QString& path)
 
 struct MimePart
 {
-    QList<QPair<QByteArray, QByteArray>> headers;  // names in lower case, values unfolded
+    QList<QPair<QByteArray, QByteArray>> headers; // names in lower case, values unfolded
     QByteArray body;
 
     QByteArray header(const QByteArray& name) const
@@ -156,7 +156,8 @@ QByteArray SinglePageFromMhtml(const QByteArray& mhtml)
         const QByteArray location = parts[i].header("content-location");
         if (i == root || location.isEmpty())
             continue;
-        const QByteArray dataUri = "data:" + mediaType(parts[i]) + ";base64," + decodedBody(parts[i]).toBase64();
+        const QByteArray dataUri =
+            "data:" + mediaType(parts[i]) + ";base64," + decodedBody(parts[i]).toBase64();
         page.replace("\"" + location + "\"", "\"" + dataUri + "\"");
     }
     return page;

@@ -32,7 +32,8 @@ bool HasDesktopOpener()
     return static_cast<bool>(installedOpener());
 }
 
-bool ShellOpen(std::optional<int> verb, const QString& file, const QString& parameters, const QString& directory)
+bool ShellOpen(std::optional<int> verb, const QString& file, const QString& parameters,
+               const QString& directory)
 {
     Q_UNUSED(verb);
     Q_UNUSED(parameters);
@@ -55,13 +56,13 @@ QString TutorialDirectory(const QString& programDirectory)
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
     if (!temporary.open())
         return false;
     bool ok = temporary.write(bytes) == bytes.size() && temporary.flush() && ::fsync(temporary.handle()) == 0;
-    ok = ok && temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ok = ok && temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
     temporary.close();
     ok = ok && temporary.error() == QFileDevice::NoError;
     // rename(2) replaces whatever entry bears the target's name, a symbolic link included,

@@ -17,9 +17,9 @@
 namespace {
 
 const QString kSubject = QStringLiteral("电话：010-62345678，传真：0755-8123456");
-constexpr int kCell = 22;       // width of one code unit's cell
-constexpr int kLeft = 30;       // left edge of the cell row
-constexpr int kRowTop = 96;     // top of the cell row
+constexpr int kCell = 22;   // width of one code unit's cell
+constexpr int kLeft = 30;   // left edge of the cell row
+constexpr int kRowTop = 96; // top of the cell row
 constexpr int kRowHeight = 30;
 
 struct Span
@@ -57,7 +57,10 @@ QFont monoFont(int pixelSize)
     return font;
 }
 
-int cellX(int index) { return kLeft + index * kCell; }
+int cellX(int index)
+{
+    return kLeft + index * kCell;
+}
 
 void drawBracket(QPainter& p, Span span, int y, const QColor& colour, const QString& label)
 {
@@ -80,7 +83,8 @@ void drawSubjectRow(QPainter& p)
     p.setFont(uiFont(11));
     p.setPen(QColor(120, 120, 120));
     for (int i = 0; i <= kSubject.size(); i += 5)
-        p.drawText(QRect(cellX(i) - kCell, kRowTop - 18, 2 * kCell, 14), Qt::AlignHCenter, QString::number(i));
+        p.drawText(QRect(cellX(i) - kCell, kRowTop - 18, 2 * kCell, 14), Qt::AlignHCenter,
+                   QString::number(i));
 
     for (int i = 0; i < kSubject.size(); ++i) {
         QColor fill = Qt::white;
@@ -120,8 +124,10 @@ void drawResultTable(QPainter& p, int top)
     const QStringList headers = {QStringLiteral("序号"), QStringLiteral("匹配文本"),
                                  QStringLiteral("子匹配文本 (1)"), QStringLiteral("子匹配文本 (2)")};
     const QList<QStringList> rows = {
-        {QStringLiteral("(1)"), QStringLiteral("010-62345678"), QStringLiteral("010"), QStringLiteral("62345678")},
-        {QStringLiteral("(2)"), QStringLiteral("0755-8123456"), QStringLiteral("0755"), QStringLiteral("8123456")},
+        {QStringLiteral("(1)"), QStringLiteral("010-62345678"), QStringLiteral("010"),
+         QStringLiteral("62345678")},
+        {QStringLiteral("(2)"), QStringLiteral("0755-8123456"), QStringLiteral("0755"),
+         QStringLiteral("8123456")},
     };
     const int widths[] = {60, 170, 150, 150};
     const int tableWidth = 60 + 170 + 150 + 150;
@@ -168,7 +174,8 @@ void drawResultTable(QPainter& p, int top)
     // Arrows from the table's columns back to the colours of the row above.
     p.setFont(uiFont(12));
     p.setPen(QColor(90, 90, 90));
-    p.drawText(QRect(kLeft + tableWidth + 16, top + rowHeight + 4, 180, 3 * rowHeight), Qt::AlignLeft | Qt::TextWordWrap,
+    p.drawText(QRect(kLeft + tableWidth + 16, top + rowHeight + 4, 180, 3 * rowHeight),
+               Qt::AlignLeft | Qt::TextWordWrap,
                QStringLiteral("黄色：整个匹配\n蓝色：第1对括号\n绿色：第2对括号"));
 }
 

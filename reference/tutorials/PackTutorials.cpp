@@ -103,7 +103,8 @@ int packMhtml(const QString& pagePath, const QString& picturePath, const QString
     out += "MIME-Version: 1.0\r\n";
     out += "Content-Type: multipart/related;\r\n"
            "\ttype=\"text/html\";\r\n"
-           "\tboundary=\"" + kBoundary + "\"\r\n";
+           "\tboundary=\"" +
+           kBoundary + "\"\r\n";
     out += "\r\n";
     out += "This is a multi-part message in MIME format.\r\n";
     out += "\r\n";

@@ -16,7 +16,7 @@ const QString kAdvancedTitle = QStringLiteral("揭开正则表达式的神秘面
 
 struct Entity
 {
-    QMap<QByteArray, QByteArray> headers;  // lower-case names, folded lines joined
+    QMap<QByteArray, QByteArray> headers; // lower-case names, folded lines joined
     QByteArray body;
 };
 
@@ -75,7 +75,7 @@ private slots:
         const QByteArray mhtml = BeginnerTutorial();
         QVERIFY(mhtml.size() > 20000);
         QVERIFY(onlyCrLfLineEnds(mhtml));
-        QCOMPARE(BeginnerTutorial().constData(), mhtml.constData());  // one constant array
+        QCOMPARE(BeginnerTutorial().constData(), mhtml.constData()); // one constant array
 
         const Entity top = readEntity(mhtml);
         QCOMPARE(top.headers.value("mime-version"), QByteArray("1.0"));

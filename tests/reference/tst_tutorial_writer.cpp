@@ -53,7 +53,7 @@ private slots:
     void writesExactBytesAndOpens_data()
     {
         QTest::addColumn<bool>("beginner");
-        QTest::addColumn<QByteArray>("existing");  // null: no file there before
+        QTest::addColumn<QByteArray>("existing"); // null: no file there before
         const QByteArray longer(300000, 'x');
         for (bool beginner : {true, false}) {
             const char* doc = beginner ? "beginner" : "advanced";
@@ -174,8 +174,7 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::addColumn<bool>("beginner");
         QTest::addColumn<int>("expectedOpenCalls");
-        QTest::newRow("text file refused: nothing more")
-            << QStringList{QStringLiteral("txt")} << false << 1;
+        QTest::newRow("text file refused: nothing more") << QStringList{QStringLiteral("txt")} << false << 1;
         QTest::newRow("archive and page both refused: two tries, nothing more")
             << QStringList{QStringLiteral("mht"), QStringLiteral("html")} << true << 2;
     }
@@ -197,7 +196,7 @@ private slots:
 
     void shellOpenPassesOnlyTheFile_data()
     {
-        QTest::addColumn<int>("verb");  // 0: none
+        QTest::addColumn<int>("verb"); // 0: none
         for (int verb : {0, 1, 2, 3, 4, 5, 6, -1})
             QTest::addRow("verb %d", verb) << verb;
     }
@@ -208,7 +207,8 @@ private slots:
         RecordingOpener opener;
         opener.install();
         const std::optional<int> code = verb == 0 ? std::nullopt : std::optional<int>(verb);
-        QVERIFY(ShellOpen(code, QStringLiteral("/tmp/doc.txt"), QStringLiteral("--evil"), QStringLiteral("/")));
+        QVERIFY(
+            ShellOpen(code, QStringLiteral("/tmp/doc.txt"), QStringLiteral("--evil"), QStringLiteral("/")));
         QCOMPARE(opener.opened, QStringList{QStringLiteral("/tmp/doc.txt")});
 
         opener.refusedSuffixes = {QStringLiteral("txt")};
@@ -224,7 +224,7 @@ private slots:
 
     void directoryBesideProgramOrInUserData_data()
     {
-        QTest::addColumn<QString>("program");  // relative to a fresh temporary directory
+        QTest::addColumn<QString>("program"); // relative to a fresh temporary directory
         QTest::addColumn<bool>("besideProgram");
         QTest::newRow("writable program directory") << QStringLiteral("bin") << true;
         QTest::newRow("program directory is not a directory") << QStringLiteral("bin/file") << false;
@@ -246,8 +246,8 @@ private slots:
         qputenv("XDG_DATA_HOME", savedDataHome);
         if (savedDataHome.isNull())
             qunsetenv("XDG_DATA_HOME");
-        const QString expected = besideProgram ? dir.filePath(program)
-                                               : dir.filePath(QStringLiteral("data/Tarsel正则调试器"));
+        const QString expected =
+            besideProgram ? dir.filePath(program) : dir.filePath(QStringLiteral("data/Tarsel正则调试器"));
         QCOMPARE(chosen, expected);
         QVERIFY(QFileInfo(chosen).isDir());
     }
