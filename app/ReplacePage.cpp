@@ -1,6 +1,7 @@
 #include "ReplacePage.h"
 
 #include "AppGlobals.h"
+#include "BoxText.h"
 #include "MainWindow.h"
 #include "ReplaceRun.h"
 
@@ -10,9 +11,9 @@ void RunReplace(MainWindow& window)
     if (!Globals().ReadyFlag)
         return;
 
-    const ReplaceInputs inputs{window.匹配表达式->toPlainText(), window.忽略大小写->isChecked(),
+    const ReplaceInputs inputs{BoxText(window.匹配表达式), window.忽略大小写->isChecked(),
                                window.匹配多行->isChecked(),   window.全局匹配->isChecked(),
-                               window.替换文本->toPlainText(),   window.替换表达式->toPlainText()};
+                               BoxText(window.替换文本),   BoxText(window.替换表达式)};
     const ReplaceOutcome outcome = ReplaceRun(runner, inputs);
     window.替换结果->setPlainText(outcome.result);
     window.标签7->setTextColor(QColor::fromRgb(outcome.colour));

@@ -1,6 +1,7 @@
 #include "SearchPage.h"
 
 #include "AppGlobals.h"
+#include "BoxText.h"
 #include "FitColumnWidths.h"
 #include "MainWindow.h"
 #include "SearchRun.h"
@@ -11,9 +12,9 @@ void RunSearch(MainWindow& window)
     if (!Globals().ReadyFlag)
         return;
 
-    const SearchInputs inputs{window.表达式->toPlainText(), window.忽略大小写->isChecked(),
+    const SearchInputs inputs{BoxText(window.表达式), window.忽略大小写->isChecked(),
                               window.匹配多行->isChecked(), window.全局匹配->isChecked(),
-                              window.搜索文本->toPlainText()};
+                              BoxText(window.搜索文本)};
     const SearchOutcome outcome = SearchRun(runner, inputs, *window.searchResultModel);
 
     const QColor colour = QColor::fromRgb(outcome.colour);

@@ -1,5 +1,10 @@
 #include "SearchResultModel.h"
 
+#include "ColumnFit.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Digits of a positive number, without making its text.
@@ -67,6 +72,8 @@ void SearchResultModel::deleteAllRows()
     beginResetModel();
     m_rows = 0;
     m_matches.reset();
+    m_nonAsciiBlocks = {};
+    m_blocksMade = false;
     endResetModel();
 }
 
@@ -96,6 +103,8 @@ void SearchResultModel::setMatches(std::shared_ptr<const MatchCollection> matche
     beginResetModel();
     m_matches = std::move(matches);
     m_rows = m_matches ? m_matches->count() : 0;
+    m_nonAsciiBlocks = {};
+    m_blocksMade = false;
     endResetModel();
 }
 
@@ -140,4 +149,76 @@ qsizetype SearchResultModel::cellLength(int row, int column) const
     if (column == 0)
         return decimalDigits(row + 1) + 2;
     return cellView(row, column).size();
+}
+
+bool SearchResultModel::isAsciiSpan(int start, int end) const
+{
+    if (start >= end)
+        return true;
+    constexpr int kBlock = 64;
+    if (!m_blocksMade) {
+        const QString& subject = m_matches->subject();
+        const auto* units = reinterpret_cast<const char16_t*>(subject.constData());
+        const qsizetype n = subject.size();
+        const qsizetype blocks = (n + kBlock - 1) / kBlock;
+        m_nonAsciiBlocks.assign(static_cast<std::size_t>((blocks + 63) / 64), 0);
+        for (qsizetype b = 0; b < blocks; ++b) {
+            const qsizetype first = b * kBlock;
+            const qsizetype last = std::min(n, first + kBlock);
+            bool ascii = true;
+            qsizetype i = first;
+            for (; i + 4 <= last; i += 4) {
+                std::uint64_t word;
+                std::memcpy(&word, units + i, sizeof word);
+                if (word & 0xFF80FF80FF80FF80u) {
+                    ascii = false;
+                    break;
+                }
+            }
+            for (; ascii && i < last; ++i)
+                ascii = units[i] < 0x80;
+            if (!ascii)
+                m_nonAsciiBlocks[static_cast<std::size_t>(b / 64)] |= std::uint64_t(1) << (b % 64);
+        }
+        m_blocksMade = true;
+    }
+    for (int b = start / kBlock; b <= (end - 1) / kBlock; ++b) {
+        if (m_nonAsciiBlocks[static_cast<std::size_t>(b / 64)] & (std::uint64_t(1) << (b % 64)))
+            return false;
+    }
+    return true;
+}
+
+qsizetype SearchResultModel::cellBytes(int row, int column) const
+{
+    if (!hasCell(row, column))
+        return 0;
+    if (column == 0)
+        return cellLength(row, 0);
+    const int group = column - 1;
+    if (group > m_matches->groupCount() || !m_matches->participated(row, group))
+        return 0;
+    const int start = m_matches->start(row, group);
+    const int end = m_matches->end(row, group);
+    if (isAsciiSpan(start, end))
+        return end - start;
+    return Gb18030Length(m_matches->view(row, group));
+}
+
+bool SearchResultModel::cellLongerThan(int row, int column, qsizetype bytes) const
+{
+    if (!hasCell(row, column))
+        return 0 > bytes;
+    if (column == 0)
+        return cellLength(row, 0) > bytes;
+    const int group = column - 1;
+    if (group > m_matches->groupCount() || !m_matches->participated(row, group))
+        return 0 > bytes;
+    const qsizetype units = m_matches->end(row, group) - m_matches->start(row, group);
+    // Every unit takes one to four bytes.
+    if (units > bytes)
+        return true;
+    if (units * 4 <= bytes)
+        return false;
+    return cellBytes(row, column) > bytes;
 }

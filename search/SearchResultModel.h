@@ -5,7 +5,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 // The rows of the result list, answered on demand from the match collection of the last
 // search run: column 0 "(i)", column 1 the match text, column j + 1 the text of sub-match j.
@@ -49,11 +51,19 @@ public:
     // The text of a cell as a view into the collection's subject; empty for column 0, whose
     // text is not held anywhere (use appendCellText or cellText for it).
     QStringView cellView(int row, int column) const;
+    // Length of a cell's text in GB18030 bytes, and whether it is greater than `bytes`; a cell
+    // that lies in a stretch of the subject without non-ASCII text is counted without reading it.
+    qsizetype cellBytes(int row, int column) const;
+    bool cellLongerThan(int row, int column, qsizetype bytes) const;
 
 private:
     bool hasCell(int row, int column) const;
+    bool isAsciiSpan(int start, int end) const;
 
     QStringList m_titles;
     std::shared_ptr<const MatchCollection> m_matches;
     int m_rows = 0;
+    // One bit per 64 units of the subject, set where a unit is not ASCII; made at first need.
+    mutable std::vector<std::uint64_t> m_nonAsciiBlocks;
+    mutable bool m_blocksMade = false;
 };

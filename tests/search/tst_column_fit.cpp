@@ -3,6 +3,8 @@
 #include "SearchRun.h"
 
 #include <QAbstractTableModel>
+#include <QIdentityProxyModel>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,9 @@ private slots:
         QTest::newRow("full-width punctuation") << QStringLiteral("：，") << 4;
         QTest::newRow("outside GBK, in the BMP") << QStringLiteral("\u20ac") << 2;
         QTest::newRow("outside the BMP counts 4") << QString::fromUtf8("a\xF0\x9F\x98\x80") << 5;
+        QTest::newRow("surrogate without its pair counts 1") << (QString(QChar(0xD83D)) + "a") << 2;
+        QTest::newRow("high surrogate at the end counts 1") << (QStringLiteral("a") + QChar(0xD83D)) << 2;
+        QTest::newRow("in the BMP, outside GBK, counts 4") << QStringLiteral("\u0e01") << 4;
     }
 
     void gb18030Length()
@@ -70,6 +75,28 @@ private slots:
         // The cheap comparison agrees with the length at and around the boundary.
         for (qsizetype limit = bytes - 2; limit <= bytes + 2; ++limit)
             QCOMPARE(Gb18030LongerThan(text, limit), bytes > limit);
+    }
+
+    // The counting agrees with the encoder on every piece of a text of every kind of unit,
+    // surrogates without their pair included (one byte: the substitute character).
+    void gb18030Length_sameAsTheEncoder()
+    {
+        QString text = QStringLiteral("ab 中文：€\u0e01\u3000\uffff x");
+        text += QString::fromUtf8("\xF0\x9F\x98\x80");
+        text += QChar(0xD800);
+        text += QStringLiteral("z");
+        text += QChar(0xDC00);
+        text += QStringLiteral("!");
+        QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
+        for (qsizetype from = 0; from < text.size(); ++from) {
+            for (qsizetype to = from; to <= text.size(); ++to) {
+                const QStringView part = QStringView(text).mid(from, to - from);
+                if (!part.isEmpty() && part.back().isHighSurrogate())
+                    continue;  // the encoder holds back a high surrogate at the very end
+                const QByteArray encoded = encoder.encode(part);
+                QCOMPARE(Gb18030Length(part), encoded.size());
+            }
+        }
     }
 
     void decision_data()
@@ -128,6 +155,32 @@ private slots:
         // "(100)" is longer than "序号"; "邮件@中文.com" (13 bytes) longer than "匹配文本";
         // no sub-match reaches the 14 bytes of "子匹配文本 (j)".
         QCOMPARE(DecideColumnWidths(list), (Codes{Content, Content, Header, Header}));
+    }
+
+    // The result list's own reading of its collection gives what reading through data() gives.
+    void resultList_sameAsThroughData()
+    {
+        SearchResultModel list;
+        RegexRunner runner;
+        QString text;
+        for (int i = 0; i < 1500; ++i) {
+            text += i % 97 == 0 ? QStringLiteral("k%1=长长长长长长长长;").arg(i) : QStringLiteral("k%1=v%2;").arg(i).arg(i % 13);
+        }
+        text += QStringLiteral("kk=x😀😀😀😀😀😀;");
+        SearchRun(runner, {"(\\w+)=([^;]*)", false, false, true, text}, list);
+        QIdentityProxyModel plain;
+        plain.setSourceModel(&list);
+        QCOMPARE(DecideColumnWidths(list), DecideColumnWidths(plain));
+        for (int k = 0; k < list.columnCount(); ++k) {
+            QList<int> fast = LongestCellRows(list, k, 8);
+            QList<int> slow = LongestCellRows(plain, k, 8);
+            // Same lengths in the same order (rows of equal length may differ).
+            QCOMPARE(fast.size(), slow.size());
+            for (int i = 0; i < fast.size(); ++i)
+                QCOMPARE(Gb18030Length(list.cellText(fast[i], k)), Gb18030Length(list.cellText(slow[i], k)));
+        }
+        QCOMPARE(LongestCellRows(list, 0, 2), (QList<int>{1500, 1499}));
+        QCOMPARE(LongestCellRows(list, 3, 1), QList<int>{1500});  // six emoji: 25 bytes
     }
 
     void longestCellRows()
