@@ -146,6 +146,9 @@ private slots:
         QCOMPARE(w->分隔条_替换2->top(), 240);
         QCOMPARE(w->选择夹->currentIndex(), 2);
         QCOMPARE(WindowFrameGeometry(*w), QRect(40, 60, 800, 640));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_COMPARE(WindowFrameGeometry(*w), QRect(40, 60, 800, 640));
         // The boxes follow the restored bars.
         QCOMPARE(w->标签1->y(), 112);
         QCOMPARE(w->搜索文本->height(), 100 - 31);
@@ -208,12 +211,30 @@ private slots:
         QCOMPARE(WindowFrameGeometry(*w), QRect(-3000, -40, 900, 700));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTRY_COMPARE(WindowFrameGeometry(*w).topLeft(), QPoint(-3000, -40));
+        // Where the platform keeps a window that lies off the screen is its own business; the
+        // window stays off the screen at the stored size.
+        QTRY_COMPARE(WindowFrameGeometry(*w).size(), QSize(900, 700));
+        QVERIFY(WindowFrameGeometry(*w).right() < -2000);
         const QRect shown = WindowFrameGeometry(*w);
         w->close();
-        QCOMPARE(storedValue(m_path, QStringLiteral("窗口左边")), QStringLiteral("-3000"));
-        QCOMPARE(storedValue(m_path, QStringLiteral("窗口顶边")), QStringLiteral("-40"));
-        QCOMPARE(storedValue(m_path, QStringLiteral("窗口高度")), QString::number(shown.height()));
+        QCOMPARE(storedValue(m_path, QStringLiteral("窗口左边")), QString::number(shown.left()));
+        QCOMPARE(storedValue(m_path, QStringLiteral("窗口顶边")), QString::number(shown.top()));
+        QCOMPARE(storedValue(m_path, QStringLiteral("窗口宽度")), QStringLiteral("900"));
+        QCOMPARE(storedValue(m_path, QStringLiteral("窗口高度")), QStringLiteral("700"));
+    }
+
+    void restartKeepsThePlacementExactly()
+    {
+        QStringList stored[2];
+        for (QStringList& values : stored) {
+            auto w = start();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->close();
+            for (const char16_t* key : {u"窗口左边", u"窗口顶边", u"窗口宽度", u"窗口高度"})
+                values << storedValue(m_path, QString::fromUtf16(key));
+        }
+        QCOMPARE(stored[1], stored[0]);
     }
 
     void currentPage_data()
