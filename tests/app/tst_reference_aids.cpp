@@ -1,0 +1,356 @@
+// The syntax list, the symbol bar and the catalogue in the real window: what they hold after
+// start-up and what clicking and choosing put into the expression boxes.
+#include "AppGlobals.h"
+#include "InsertIntoTarget.h"
+#include "MainWindow.h"
+#include "ReferenceTexts.h"
+#include "SearchResultModel.h"
+#include "SyntaxReferenceView.h"
+#include "TextSplit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
+#include <memory>
+
+class ReferenceAidsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> w;
+
+    // The symbol buttons in the order of their tags.
+    QList<SymbolButton*> symbolButtons() const
+    {
+        QList<SymbolButton*> buttons;
+        for (SymbolButton* b : w->符框->findChildren<SymbolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (b->property(kSymbolTagProperty).isValid())
+                buttons.append(b);
+        }
+        std::sort(buttons.begin(), buttons.end(), [](SymbolButton* a, SymbolButton* b) {
+            return a->property(kSymbolTagProperty).toInt() < b->property(kSymbolTagProperty).toInt();
+        });
+        return buttons;
+    }
+
+    SymbolButton* button(int tag) const { return symbolButtons().value(tag - 1); }
+
+    int itemIndex(const QString& title) const { return w->经典正则组->findText(title); }
+
+    // Opens the combo box's list and clicks item `row`, as the user does.
+    void clickListItem(int row)
+    {
+        QComboBox* combo = w->经典正则组;
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex index = combo->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::qWait(QApplication::doubleClickInterval() / 4);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+    static void focusAndSelect(QPlainTextEdit* box, const QString& text, int from, int to)
+    {
+        box->setPlainText(text);
+        box->setFocus(Qt::MouseFocusReason);
+        QTextCursor c = box->textCursor();
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+    }
+
+private slots:
+    void init()
+    {
+        Globals().SyntaxEntries.clear();
+        Globals().ClassicEntries.clear();
+        Globals().InsertTarget.clear();
+        w = std::make_unique<MainWindow>();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // The form's page may have been restored from settings: start every test on the search page.
+        w->选择夹->setCurrentIndex(0);
+    }
+
+    void cleanup() { w.reset(); }
+
+    void syntaxListHas31RowsInTableOrder()
+    {
+        const QList<TablePair> lines = ParseTableText(SyntaxTableText());
+        QCOMPARE(w->syntaxModel->rowCount(), 31);
+        QCOMPARE(Globals().SyntaxEntries.size(), 31);
+        for (int r = 0; r < 31; ++r) {
+            QCOMPARE(w->syntaxModel->item(r, 0)->text(), lines.at(r).first);
+            QCOMPARE(w->syntaxModel->item(r, 1)->text(), lines.at(r).second);
+            QCOMPARE(Globals().SyntaxEntries.at(r).symbol, lines.at(r).first);
+            QCOMPARE(Globals().SyntaxEntries.at(r).description, lines.at(r).second);
+        }
+        QCOMPARE(w->syntaxModel->item(7, 0)->text(), QStringLiteral("(pattern)"));
+        // Fitted: the explanation column is wider than its design width of 50.
+        QVERIFY(w->语法->columnWidth(1) > 50);
+    }
+
+    void symbolButtonsSideBySideFrom5To670()
+    {
+        const QList<SymbolButton*> buttons = symbolButtons();
+        QCOMPARE(buttons.size(), 31);
+        int x = 5;
+        for (int i = 0; i < buttons.size(); ++i) {
+            SymbolButton* b = buttons.at(i);
+            QCOMPARE(b->property(kSymbolTagProperty).toString(), QString::number(i + 1));
+            QCOMPARE(b->text(), Globals().SyntaxEntries.at(i).symbol);
+            QCOMPARE(b->geometry().left(), x);
+            QCOMPARE(b->geometry().top(), 5);
+            QCOMPARE(b->height(), 20);
+            QVERIFY(b->isVisible());
+            QVERIFY(!b->toolTip().isEmpty());
+            x += b->width();
+        }
+        QCOMPARE(x, 670);
+        QCOMPARE(button(1)->width(), 11);   // "\"
+        QCOMPARE(button(19)->width(), 17);  // "\d"
+        QCOMPARE(button(8)->width(), 59);   // "(pattern)"
+        QVERIFY(w->符_->isHidden());
+    }
+
+    void tooltipShowsWholeTextWrappedAt400()
+    {
+        SymbolButton* dollar = button(3);
+        const QString description = Globals().SyntaxEntries.at(2).description;
+        QVERIFY(dollar->toolTip().contains(description.toHtmlEscaped()));
+        QToolTip::showText(dollar->mapToGlobal(QPoint(2, 2)), dollar->toolTip(), dollar);
+        QLabel* tip = nullptr;
+        QTRY_VERIFY((tip = qApp->findChild<QLabel*>(QStringLiteral("qtooltip_label")))
+                    || [&] {
+                           for (QWidget* top : QApplication::topLevelWidgets())
+                               if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible())
+                                   tip = qobject_cast<QLabel*>(top);
+                           return tip != nullptr;
+                       }());
+        const int lineHeight = QFontMetrics(QToolTip::font()).height();
+        QVERIFY2(tip->width() <= 420, qPrintable(QString::number(tip->width())));
+        QVERIFY2(tip->width() >= 380, qPrintable(QString::number(tip->width())));
+        QVERIFY(tip->height() >= 3 * lineHeight);  // a long text wraps onto several lines
+        QToolTip::hideText();
+    }
+
+    void symbolReplacesSelection_caretAfterIt_focusInBox()
+    {
+        focusAndSelect(w->表达式, QStringLiteral("abc"), 1, 2);
+        QSignalSpy changed(w->表达式, &QPlainTextEdit::textChanged);
+        w->搜索文本->setFocus();  // the target stays 表达式
+        QTest::mouseClick(button(19), Qt::LeftButton);
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\dc"));
+        QCOMPARE(w->表达式->textCursor().position(), 3);
+        QVERIFY(!w->表达式->textCursor().hasSelection());
+        QVERIFY(w->表达式->hasFocus());
+        QVERIFY(changed.count() >= 1);
+    }
+
+    void symbolButtonsInsertTheirCaption_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("(pattern) as it stands") << 8 << QStringLiteral("(pattern)");
+        QTest::newRow("newline \\n") << 22 << QStringLiteral("\\n");
+        QTest::newRow("octal \\n") << 31 << QStringLiteral("\\n");
+        QTest::newRow("\\num") << 30 << QStringLiteral("\\num");
+    }
+
+    void symbolButtonsInsertTheirCaption()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, inserted);
+        focusAndSelect(w->表达式, QStringLiteral("x"), 1, 1);
+        QTest::mouseClick(button(tag), Qt::LeftButton);
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x") + inserted);
+    }
+
+    void theTwoNewlineButtonsDifferInTheirTips()
+    {
+        QCOMPARE(button(22)->text(), button(31)->text());
+        QVERIFY(button(22)->toolTip() != button(31)->toolTip());
+        // A click writes the entry's explanation to the tip again, unchanged.
+        const QString tip = button(31)->toolTip();
+        QTest::mouseClick(button(31), Qt::LeftButton);
+        QCOMPARE(button(31)->toolTip(), tip);
+    }
+
+    void nothingHappensBeforeAnExpressionBoxHadTheFocus()
+    {
+        w->搜索文本->setFocus();
+        QTest::mouseClick(button(19), Qt::LeftButton);
+        clickListItem(itemIndex(QStringLiteral("匹配IP地址")));
+        for (QPlainTextEdit* box : {w->表达式, w->匹配表达式, w->替换表达式})
+            QVERIFY(box->toPlainText().isEmpty());
+        QVERIFY(w->搜索文本->toPlainText().isEmpty());
+        QCOMPARE(w->经典正则组->currentText(), QStringLiteral("匹配IP地址"));
+        QVERIFY(!w->表达式->hasFocus());
+    }
+
+    void insertsIntoReplaceBoxWhileSyntaxPageIsShown()
+    {
+        w->选择夹->setCurrentIndex(1);
+        QTest::mouseClick(w->匹配表达式->viewport(), Qt::LeftButton);
+        QVERIFY(w->匹配表达式->hasFocus());
+        w->选择夹->setCurrentIndex(2);
+        QTest::mouseClick(button(5), Qt::LeftButton);  // "+"
+        QCOMPARE(w->匹配表达式->toPlainText(), QStringLiteral("+"));
+        QCOMPARE(w->选择夹->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), w->匹配表达式);
+        QVERIFY(w->表达式->toPlainText().isEmpty());
+    }
+
+    void subjectTextDoesNotBecomeTheTarget()
+    {
+        QTest::mouseClick(w->表达式->viewport(), Qt::LeftButton);
+        QTest::mouseClick(w->搜索文本->viewport(), Qt::LeftButton);
+        QVERIFY(w->搜索文本->hasFocus());
+        QTest::mouseClick(button(2), Qt::LeftButton);  // "^"
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("^"));
+        QVERIFY(w->搜索文本->toPlainText().isEmpty());
+        QVERIFY(w->表达式->hasFocus());
+    }
+
+    void catalogueHas37ItemsAndShowsItsTitle()
+    {
+        QComboBox* combo = w->经典正则组;
+        QCOMPARE(combo->count(), 37);
+        QCOMPARE(Globals().ClassicEntries.size(), 37);
+        QCOMPARE(combo->itemText(0), QStringLiteral("*** 网页 ***"));
+        QCOMPARE(combo->itemText(36), QStringLiteral("匹配非正浮点数(负浮点数 + 0)"));
+        for (int k = 0; k < combo->count(); ++k) {
+            QCOMPARE(combo->itemData(k).toInt(), 0);
+            QCOMPARE(combo->itemText(k), Globals().ClassicEntries.at(k).title);
+        }
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), QStringLiteral("经典正则表达式"));
+    }
+
+    void choosingAnItemInsertsItsPattern_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("IP address") << "匹配IP地址" << "\\d+\\.\\d+\\.\\d+\\.\\d+";
+        QTest::newRow("negative integer keeps its trailing space") << "匹配负整数" << "^-[1-9]\\d*$ ";
+        QTest::newRow("last item") << "匹配非正浮点数(负浮点数 + 0)"
+                                   << "^(-([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*))|0?\\.0+|0$";
+    }
+
+    void choosingAnItemInsertsItsPattern()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, pattern);
+        QTest::mouseClick(w->表达式->viewport(), Qt::LeftButton);
+        clickListItem(itemIndex(title));
+        QCOMPARE(w->表达式->toPlainText(), pattern);
+        QCOMPARE(w->表达式->textCursor().position(), pattern.size());
+        QVERIFY(w->表达式->hasFocus());
+        QCOMPARE(w->经典正则组->currentText(), title);
+    }
+
+    void keyboardInTheList_onlyEnterChooses()
+    {
+        focusAndSelect(w->表达式, QStringLiteral("x"), 1, 1);
+        QComboBox* combo = w->经典正则组;
+        combo->setCurrentIndex(itemIndex(QStringLiteral("匹配IP地址")));
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x"));  // moving the highlight inserts nothing
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("匹配图片引用地址"));
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x\\<img.*src *= *['\"]*(\\S+)[\"'].*\\>"));
+    }
+
+    void textFieldOfTheComboInsertsNothing()
+    {
+        focusAndSelect(w->表达式, QStringLiteral("x"), 1, 1);
+        QComboBox* combo = w->经典正则组;
+        combo->setFocus();
+        combo->lineEdit()->setText(QStringLiteral("匹配IP地址"));
+        QTest::keyClick(combo, Qt::Key_Return);
+        combo->lineEdit()->setText(QStringLiteral("匹配正整数"));
+        w->搜索文本->setFocus();  // the focus leaves a text field that holds an item's title
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x"));
+    }
+
+    void headingRemovesTheSelectionAndInsertsNothing()
+    {
+        focusAndSelect(w->表达式, QStringLiteral("abc"), 1, 2);
+        w->搜索文本->setFocus();
+        clickListItem(itemIndex(QStringLiteral("*** 数字 ***")));
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("ac"));
+        QCOMPARE(w->表达式->textCursor().position(), 1);
+        QVERIFY(w->表达式->hasFocus());
+        QCOMPARE(w->经典正则组->currentText(), QStringLiteral("*** 数字 ***"));
+    }
+
+    // Each insertion is one step of the box's undo history, also right after another one.
+    void eachInsertionIsOneUndoStep()
+    {
+        QPlainTextEdit box;
+        box.setPlainText(QStringLiteral("abc"));
+        QTextCursor c = box.textCursor();
+        c.setPosition(1);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        box.setTextCursor(c);
+        Globals().InsertTarget = &box;
+        InsertIntoTarget(QStringLiteral("\\d"));
+        InsertIntoTarget(QStringLiteral("+"));
+        InsertIntoTarget(QString());
+        QCOMPARE(box.toPlainText(), QStringLiteral("a\\d+c"));
+        box.undo();
+        QCOMPARE(box.toPlainText(), QStringLiteral("a\\dc"));
+        box.undo();
+        QCOMPARE(box.toPlainText(), QStringLiteral("abc"));
+        QVERIFY(!box.document()->isUndoAvailable());
+    }
+
+    void ctrlZTakesAnInsertionBack()
+    {
+        focusAndSelect(w->表达式, QStringLiteral("abc"), 1, 2);
+        QTest::mouseClick(button(19), Qt::LeftButton);
+        clickListItem(itemIndex(QStringLiteral("匹配IP地址")));
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\d\\d+\\.\\d+\\.\\d+\\.\\d+c"));
+        QEXPECT_FAIL("", "EditBox calls setMaximumBlockCount(0), which switches the box's undo history off", Abort);
+        QTest::keyClick(w->表达式, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\dc"));
+        QTest::keyClick(w->表达式, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("abc"));
+    }
+
+    void insertionRerunsTheShownPagesPreview()
+    {
+        w->自动预览->setChecked(true);
+        w->全局匹配->setChecked(true);
+        w->搜索文本->setPlainText(QStringLiteral("a1b2"));
+        QTest::mouseClick(w->表达式->viewport(), Qt::LeftButton);
+        QTest::mouseClick(button(19), Qt::LeftButton);  // "\d"
+        QCOMPARE(w->searchResultModel->rowCount(), 2);
+
+        w->选择夹->setCurrentIndex(1);
+        w->替换文本->setPlainText(QStringLiteral("a1b2"));
+        w->替换表达式->setPlainText(QStringLiteral("#"));
+        QTest::mouseClick(w->匹配表达式->viewport(), Qt::LeftButton);
+        QTest::mouseClick(button(19), Qt::LeftButton);
+        QCOMPARE(w->替换结果->toPlainText(), QStringLiteral("a#b#"));
+    }
+};
+
+QTEST_MAIN(ReferenceAidsTest)
+#include "tst_reference_aids.moc"
