@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 bool isProfileBlank(QChar c)
@@ -201,7 +203,15 @@ void IniDocument::setValue(QStringView section, QStringView key, QStringView val
 
 void IniDocument::removeKey(QStringView section, QStringView key)
 {
-    const qsizetype index = findKey(findSection(section), key);
-    if (index >= 0)
-        m_lines.removeAt(index);
+    // Every line of the key goes: with only the first removed, a duplicate further down would
+    // become the one that counts.
+    const SectionRange range = findSection(section);
+    if (range.header < 0)
+        return;
+    const auto begin = m_lines.begin() + range.header + 1;
+    const auto end = m_lines.begin() + range.end;
+    const auto kept = std::remove_if(begin, end, [key](const Line& line) {
+        return line.kind == LineKind::Key && sameName(line.name, key);
+    });
+    m_lines.erase(kept, end);
 }

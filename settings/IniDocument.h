@@ -38,7 +38,8 @@ public:
     // written as given; a line break in it would start a new line, so it is cut there.
     void setValue(QStringView section, QStringView key, QStringView value);
 
-    // Removes the key's line; nothing when the section or key is missing.
+    // Removes the key's line and any duplicate of it in the section, so that the key reads as
+    // missing afterwards; nothing when the section or key is missing.
     void removeKey(QStringView section, QStringView key);
 
 private:

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 IniFileContents LoadIniFile(const QString& path)
 {
     IniFileContents contents;
@@ -18,8 +20,17 @@ IniFileContents LoadIniFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return contents;
-    // Read at most one byte beyond the bound: a file that grows, or reports a wrong size, is cut off.
-    const QByteArray bytes = file.read(IniFileMaxBytes + 1);
+    // Read the size it reports and one byte more; a file that has grown since (or reports a wrong
+    // size) is read on up to one byte beyond the bound and then cut off. Asking for the bound at
+    // once would allocate that much for every read.
+    QByteArray bytes = file.read(info.size() + 1);
+    while (bytes.size() > info.size() && bytes.size() <= IniFileMaxBytes &&
+           file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.read(std::min<qint64>(IniFileMaxBytes + 1 - bytes.size(), 1 << 20));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError || bytes.size() > IniFileMaxBytes)
         return contents;
     std::optional<IniDocument> document = IniDocument::fromBytes(bytes);
@@ -32,6 +43,11 @@ IniFileContents LoadIniFile(const QString& path)
 
 bool SaveIniFile(const QString& path, const IniDocument& document)
 {
+    // A file beyond the bound would not be read at the next start, and a file that is not read
+    // is never replaced: writing it would stop every later save. The old file stays instead.
+    const QByteArray bytes = document.toBytes();
+    if (bytes.size() > IniFileMaxBytes)
+        return false;
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
@@ -40,7 +56,6 @@ bool SaveIniFile(const QString& path, const IniDocument& document)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = document.toBytes();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

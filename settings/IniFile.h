@@ -26,5 +26,6 @@ IniFileContents LoadIniFile(const QString& path);
 
 // Writes the document to a new file beside path and renames it over path, so that an interrupted
 // save leaves the old file or the new one and never a mix; the directory is created when missing.
-// Returns false, with the old file untouched, when anything fails.
+// Returns false, with the old file untouched, when anything fails or when the document's bytes
+// exceed IniFileMaxBytes (such a file would not be read back).
 bool SaveIniFile(const QString& path, const IniDocument& document);
