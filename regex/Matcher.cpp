@@ -1,6 +1,7 @@
 #include "Matcher.h"
 
 #include "CaseFolding.h"
+#include "LiteralSearch.h"
 #include "PatternTranslator.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <variant>
 
 class CompiledPattern
@@ -19,6 +21,9 @@ public:
     pcre2_code* code = nullptr;
     std::uint32_t options = 0;
     bool jit = false;
+    // Searchers of the translation's literal plan (at most one is set).
+    std::optional<LiteralSetFinder> literalSet;
+    std::optional<LiteralFinder> lineLiteral;
 
     CompiledPattern() = default;
     CompiledPattern(const CompiledPattern&) = delete;
@@ -80,6 +85,17 @@ CompileOutcome compileUncached(const QString& pattern, bool ignoreCase, bool mul
     if (!program->code)
         return {nullptr, compileFailure(error)};
     program->jit = pcre2_jit_compile(program->code, PCRE2_JIT_COMPLETE) == 0;
+    const Pattern::LiteralPlan& plan = program->translation.plan;
+    switch (plan.kind) {
+    case Pattern::LiteralPlan::Kind::LiteralSet:
+        program->literalSet.emplace(plan.literals, ignoreCase);
+        break;
+    case Pattern::LiteralPlan::Kind::LineLiteral:
+        program->lineLiteral.emplace(plan.literals.front(), ignoreCase);
+        break;
+    case Pattern::LiteralPlan::Kind::None:
+        break;
+    }
     return {std::move(program), {}};
 }
 
@@ -254,75 +270,155 @@ std::uint32_t matchLimitFor(std::int64_t length)
     return static_cast<std::uint32_t>(limit);
 }
 
-MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global)
+namespace {
+
+bool isLineTerminator(char16_t c)
 {
-    const Pattern::Translation& t = program.translation;
-    const auto length = static_cast<PCRE2_SIZE>(subject.size());
-    const auto* text = reinterpret_cast<PCRE2_SPTR>(subject.utf16());
+    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+}
 
-    Run run;
-    run.program = &program;
-    run.deadline = threadCpuSeconds() + workBudgetSeconds(static_cast<std::int64_t>(length));
+// One search of a subject: the PCRE2 match state, the work budget and the offsets found.
+class Search
+{
+public:
+    Search(const CompiledPattern& program, const QString& subject, bool global)
+        : m_program(program), m_t(program.translation), m_subject(subject),
+          m_text(reinterpret_cast<PCRE2_SPTR>(subject.utf16())), m_length(static_cast<PCRE2_SIZE>(subject.size())),
+          m_global(global), m_stride(static_cast<std::size_t>(m_t.userGroups + 1) * 2)
+    {
+        m_run.program = &program;
+        m_run.deadline = threadCpuSeconds() + workBudgetSeconds(static_cast<std::int64_t>(m_length));
+    }
 
-    std::unique_ptr<pcre2_match_context, MatchContextDeleter> context(pcre2_match_context_create(nullptr));
-    std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(
-        pcre2_match_data_create(static_cast<std::uint32_t>(t.pcreGroups) + 1, nullptr));
-    if (!context || !data)
-        return {nullptr, {RegexFailure::Engine, -1, QStringLiteral("内存不足")}};
-    pcre2_set_match_limit(context.get(), matchLimitFor(static_cast<std::int64_t>(length)));
-    pcre2_set_heap_limit(context.get(), HeapLimitKiB);
-    if (t.callouts)
-        pcre2_set_callout(context.get(), onCallout, &run);
-    if (program.jit)
-        pcre2_jit_stack_assign(context.get(), nullptr, threadJitStack());
+    MatchOutcome everyStart();
+    MatchOutcome lineStartsWithLiteral(const LiteralFinder& finder);
+    MatchOutcome literalSet(const LiteralSetFinder& finder);
 
-    const int groups = t.userGroups;
-    const std::size_t stride = static_cast<std::size_t>(groups + 1) * 2;
-    std::vector<std::int32_t> offsets;
-    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.get());
+private:
+    bool prepare();
+    void record();
+    void recordWhole(std::int64_t start, std::int64_t end);
+    RegexStatus failureOf(int rc) const;
+    MatchOutcome outcome(const RegexStatus& failure);
 
-    auto record = [&] {
-        const std::size_t base = offsets.size();
-        offsets.resize(base + stride, -1);
-        std::int32_t* out = offsets.data() + base;
-        out[0] = static_cast<std::int32_t>(ov[0]);
-        out[1] = static_cast<std::int32_t>(ov[1]);
-        for (int g = 1; g <= groups; ++g) {
-            if (t.identityGroups) {
-                if (ov[2 * g] != PCRE2_UNSET) {
-                    out[2 * g] = static_cast<std::int32_t>(ov[2 * g]);
-                    out[2 * g + 1] = static_cast<std::int32_t>(ov[2 * g + 1]);
-                }
-                continue;
+    static RegexStatus outOfWork()
+    {
+        return {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
+    }
+
+    const CompiledPattern& m_program;
+    const Pattern::Translation& m_t;
+    const QString& m_subject;
+    const PCRE2_SPTR m_text;
+    const PCRE2_SIZE m_length;
+    const bool m_global;
+    const std::size_t m_stride;
+    Run m_run;
+    std::unique_ptr<pcre2_match_context, MatchContextDeleter> m_context;
+    std::unique_ptr<pcre2_match_data, MatchDataDeleter> m_data;
+    const PCRE2_SIZE* m_ov = nullptr;
+    std::vector<std::int32_t> m_offsets;
+};
+
+bool Search::prepare()
+{
+    m_context.reset(pcre2_match_context_create(nullptr));
+    m_data.reset(pcre2_match_data_create(static_cast<std::uint32_t>(m_t.pcreGroups) + 1, nullptr));
+    if (!m_context || !m_data)
+        return false;
+    pcre2_set_match_limit(m_context.get(), matchLimitFor(static_cast<std::int64_t>(m_length)));
+    pcre2_set_heap_limit(m_context.get(), HeapLimitKiB);
+    if (m_t.callouts)
+        pcre2_set_callout(m_context.get(), onCallout, &m_run);
+    if (m_program.jit)
+        pcre2_jit_stack_assign(m_context.get(), nullptr, threadJitStack());
+    m_ov = pcre2_get_ovector_pointer(m_data.get());
+    return true;
+}
+
+void Search::record()
+{
+    const PCRE2_SIZE* ov = m_ov;
+    const int groups = m_t.userGroups;
+    const std::size_t base = m_offsets.size();
+    m_offsets.resize(base + m_stride, -1);
+    std::int32_t* out = m_offsets.data() + base;
+    out[0] = static_cast<std::int32_t>(ov[0]);
+    out[1] = static_cast<std::int32_t>(ov[1]);
+    for (int g = 1; g <= groups; ++g) {
+        if (m_t.identityGroups) {
+            if (ov[2 * g] != PCRE2_UNSET) {
+                out[2 * g] = static_cast<std::int32_t>(ov[2 * g]);
+                out[2 * g + 1] = static_cast<std::int32_t>(ov[2 * g + 1]);
             }
-            const auto& copies = t.copies[static_cast<std::size_t>(g)];
-            for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-                if (ov[2 * *it] != PCRE2_UNSET) {
-                    out[2 * g] = static_cast<std::int32_t>(ov[2 * *it]);
-                    out[2 * g + 1] = static_cast<std::int32_t>(ov[2 * *it + 1]);
-                    break;
-                }
+            continue;
+        }
+        const auto& copies = m_t.copies[static_cast<std::size_t>(g)];
+        for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+            if (ov[2 * *it] != PCRE2_UNSET) {
+                out[2 * g] = static_cast<std::int32_t>(ov[2 * *it]);
+                out[2 * g + 1] = static_cast<std::int32_t>(ov[2 * *it + 1]);
+                break;
             }
         }
-    };
+    }
+}
 
+// Every group of a literal-set expression surrounds the whole alternation.
+void Search::recordWhole(std::int64_t start, std::int64_t end)
+{
+    for (std::size_t k = 0; k < m_stride; k += 2) {
+        m_offsets.push_back(static_cast<std::int32_t>(start));
+        m_offsets.push_back(static_cast<std::int32_t>(end));
+    }
+}
+
+RegexStatus Search::failureOf(int rc) const
+{
+    switch (rc) {
+    case PCRE2_ERROR_MATCHLIMIT:
+    case PCRE2_ERROR_DEPTHLIMIT:
+    case PCRE2_ERROR_CALLOUT:
+        return outOfWork();
+    case PCRE2_ERROR_HEAPLIMIT:
+    case PCRE2_ERROR_JIT_STACKLIMIT:
+        return {RegexFailure::Budget, -1, QStringLiteral("匹配所需内存超出限制，已停止")};
+    default: {
+        RegexStatus failure = compileFailure(rc);
+        failure.kind = RegexFailure::Engine;
+        return failure;
+    }
+    }
+}
+
+MatchOutcome Search::outcome(const RegexStatus& failure)
+{
+    if (!failure.ok())
+        return {nullptr, failure};
+    return {std::make_shared<MatchCollection>(m_subject, m_t.userGroups, std::move(m_offsets)), {}};
+}
+
+// The general search: PCRE2 tries every start position.
+MatchOutcome Search::everyStart()
+{
+    if (!prepare())
+        return {nullptr, {RegexFailure::Engine, -1, QStringLiteral("内存不足")}};
     // Start positions are searched in chunks (PCRE2's offset limit) so that the clock can be
     // read between them: the match limit alone restarts at every start position. The clock
     // is read after each chunk and every 64 matches; the chunk is sized from the rate of the
     // span since the last reading, for about 5 ms of work.
     constexpr double ChunkSeconds = 0.005;
     constexpr PCRE2_SIZE MaxChunk = PCRE2_SIZE(1) << 22;
-    const RegexStatus outOfWork{RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
     PCRE2_SIZE chunk = 64;
     PCRE2_SIZE position = 0;
     PCRE2_SIZE spanFrom = 0;
     double spanStart = threadCpuSeconds();
     unsigned matchesSinceReading = 0;
     RegexStatus failure;
-    while (position <= length) {
-        const bool limited = length - position >= chunk;
-        pcre2_set_offset_limit(context.get(), limited ? position + chunk - 1 : PCRE2_UNSET);
-        const int rc = pcre2_match(program.code, text, length, position, 0, data.get(), context.get());
+    while (position <= m_length) {
+        const bool limited = m_length - position >= chunk;
+        pcre2_set_offset_limit(m_context.get(), limited ? position + chunk - 1 : PCRE2_UNSET);
+        const int rc = pcre2_match(m_program.code, m_text, m_length, position, 0, m_data.get(), m_context.get());
         bool reading = false;
         if (rc == PCRE2_ERROR_NOMATCH) {
             if (!limited)
@@ -330,33 +426,19 @@ MatchOutcome findMatches(const CompiledPattern& program, const QString& subject,
             position += chunk;
             reading = true;
         } else if (rc < 0) {
-            switch (rc) {
-            case PCRE2_ERROR_MATCHLIMIT:
-            case PCRE2_ERROR_DEPTHLIMIT:
-            case PCRE2_ERROR_CALLOUT:
-                failure = outOfWork;
-                break;
-            case PCRE2_ERROR_HEAPLIMIT:
-            case PCRE2_ERROR_JIT_STACKLIMIT:
-                failure = {RegexFailure::Budget, -1, QStringLiteral("匹配所需内存超出限制，已停止")};
-                break;
-            default:
-                failure = compileFailure(rc);
-                failure.kind = RegexFailure::Engine;
-                break;
-            }
+            failure = failureOf(rc);
             break;
         } else {
             record();
-            if (!global)
+            if (!m_global)
                 break;
-            position = ov[1] > ov[0] ? ov[1] : ov[1] + 1;
+            position = m_ov[1] > m_ov[0] ? m_ov[1] : m_ov[1] + 1;
             reading = ++matchesSinceReading >= 64;
         }
         if (reading) {
             const double now = threadCpuSeconds();
-            if (now > run.deadline) {
-                failure = outOfWork;
+            if (now > m_run.deadline) {
+                failure = outOfWork();
                 break;
             }
             const double spent = now - spanStart;
@@ -368,7 +450,99 @@ MatchOutcome findMatches(const CompiledPattern& program, const QString& subject,
             matchesSinceReading = 0;
         }
     }
-    if (!failure.ok())
-        return {nullptr, failure};
-    return {std::make_shared<MatchCollection>(subject, groups, std::move(offsets)), {}};
+    return outcome(failure);
+}
+
+// LineLiteral: a match starts at a line start and holds the literal in the same line, so
+// only the start of a line where the literal occurs can begin one, and only one start per
+// line. PCRE2 tries just that position (offset limit), in order, as the general search
+// would reach it.
+MatchOutcome Search::lineStartsWithLiteral(const LiteralFinder& finder)
+{
+    if (!prepare())
+        return {nullptr, {RegexFailure::Engine, -1, QStringLiteral("内存不足")}};
+    const auto* text = reinterpret_cast<const char16_t*>(m_text);
+    const auto length = static_cast<std::int64_t>(m_length);
+    RegexStatus failure;
+    unsigned tries = 0;
+    std::int64_t position = 0;
+    while (position <= length) {
+        const std::int64_t at = finder.find(text, length, position);
+        if (at < 0)
+            break;
+        std::int64_t lineStart = at;
+        while (lineStart > position && !isLineTerminator(text[lineStart - 1]))
+            --lineStart;
+        // Reaching `position` means the line began there or earlier.
+        const bool startsLine = lineStart > position || lineStart == 0 || isLineTerminator(text[lineStart - 1]);
+        bool matched = false;
+        if (startsLine) {
+            const auto start = static_cast<PCRE2_SIZE>(lineStart);
+            pcre2_set_offset_limit(m_context.get(), start);
+            const int rc = pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+            if (rc >= 0) {
+                record();
+                if (!m_global)
+                    break;
+                position = static_cast<std::int64_t>(m_ov[1] > m_ov[0] ? m_ov[1] : m_ov[1] + 1);
+                matched = true;
+            } else if (rc != PCRE2_ERROR_NOMATCH) {
+                failure = failureOf(rc);
+                break;
+            }
+        }
+        if (!matched) {
+            // No other position of this line starts one: go on after its terminator.
+            std::int64_t end = at;
+            while (end < length && !isLineTerminator(text[end]))
+                ++end;
+            if (end >= length)
+                break;
+            position = end + 1;
+        }
+        if ((++tries & 63) == 0 && threadCpuSeconds() > m_run.deadline) {
+            failure = outOfWork();
+            break;
+        }
+    }
+    return outcome(failure);
+}
+
+// LiteralSet: the alternation is matched without PCRE2. Every literal is non-empty, so the
+// search goes on at the end of each match.
+MatchOutcome Search::literalSet(const LiteralSetFinder& finder)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(m_text);
+    const auto length = static_cast<std::int64_t>(m_length);
+    std::int64_t position = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    while (finder.find(text, length, position, &start, &end)) {
+        recordWhole(start, end);
+        if (!m_global)
+            break;
+        position = end;
+    }
+    return outcome({});
+}
+
+} // namespace
+
+FastPath fastPathOf(const CompiledPattern& program)
+{
+    if (program.literalSet)
+        return FastPath::LiteralSet;
+    if (program.lineLiteral)
+        return FastPath::LineLiteral;
+    return FastPath::None;
+}
+
+MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global, bool fastPaths)
+{
+    Search search(program, subject, global);
+    if (fastPaths && program.literalSet)
+        return search.literalSet(*program.literalSet);
+    if (fastPaths && program.lineLiteral)
+        return search.lineStartsWithLiteral(*program.lineLiteral);
+    return search.everyStart();
 }

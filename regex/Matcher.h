@@ -31,8 +31,15 @@ struct MatchOutcome
 };
 
 // Every match from left to right (global; after an empty match the search goes on one unit
-// further) or the first one, within the work budget.
-MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global);
+// further) or the first one, within the work budget. With `fastPaths` the literal plan of the
+// translation (if any) narrows or replaces PCRE2's search; without, PCRE2 tries every start
+// position. Both give the same matches.
+MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global,
+                         bool fastPaths = true);
+
+// Which search findMatches runs for a program when fast paths are allowed.
+enum class FastPath { None, LiteralSet, LineLiteral };
+FastPath fastPathOf(const CompiledPattern& program);
 
 // The work budget for a subject of `length` units: seconds of CPU time and the PCRE2 match
 // limit per start position.

@@ -7,6 +7,40 @@
 #include <optional>
 
 namespace Pattern {
+
+CharSet classUnits(const Node& n, bool ignoreCase)
+{
+    CharSet set;
+    for (const ClassItem& item : n.items) {
+        if (!item.escape) {
+            set.addRange(item.from, item.to);
+            continue;
+        }
+        CharSet e;
+        switch (item.escape) {
+        case u'd':
+        case u'D':
+            e = CharSet::digits();
+            break;
+        case u'w':
+        case u'W':
+            e = CharSet::wordUnits();
+            break;
+        default:
+            e = CharSet::whiteSpace();
+            break;
+        }
+        if (item.escape == u'D' || item.escape == u'W' || item.escape == u'S')
+            e.invert();
+        set.addSet(e);
+    }
+    if (ignoreCase)
+        CaseFolding::close(set);
+    if (n.negated)
+        set.invert();
+    return set;
+}
+
 namespace {
 
 // The largest count PCRE2 takes in a quantifier.
@@ -138,38 +172,7 @@ public:
     }
 
 private:
-    CharSet classSet(const Node& n) const
-    {
-        CharSet set;
-        for (const ClassItem& item : n.items) {
-            if (!item.escape) {
-                set.addRange(item.from, item.to);
-                continue;
-            }
-            CharSet e;
-            switch (item.escape) {
-            case u'd':
-            case u'D':
-                e = CharSet::digits();
-                break;
-            case u'w':
-            case u'W':
-                e = CharSet::wordUnits();
-                break;
-            default:
-                e = CharSet::whiteSpace();
-                break;
-            }
-            if (item.escape == u'D' || item.escape == u'W' || item.escape == u'S')
-                e.invert();
-            set.addSet(e);
-        }
-        if (m_ignoreCase)
-            CaseFolding::close(set);
-        if (n.negated)
-            set.invert();
-        return set;
-    }
+    CharSet classSet(const Node& n) const { return classUnits(n, m_ignoreCase); }
 
     void emitChar(char16_t c)
     {
@@ -465,11 +468,14 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
     std::vector<const Node*> captures(static_cast<std::size_t>(parsed.tree.captureCount) + 1, nullptr);
     analyze(*parsed.tree.root, parsed.tree, captures);
     try {
+        Translation t;
         try {
-            return Emitter(parsed.tree, ignoreCase, multiline, true, captures).run();
+            t = Emitter(parsed.tree, ignoreCase, multiline, true, captures).run();
         } catch (const TooComplex&) {
-            return Emitter(parsed.tree, ignoreCase, multiline, false, captures).run();
+            t = Emitter(parsed.tree, ignoreCase, multiline, false, captures).run();
         }
+        t.plan = planLiterals(*parsed.tree.root, ignoreCase, multiline);
+        return t;
     } catch (const TooComplex&) {
         return SyntaxError{0, QStringLiteral("表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {

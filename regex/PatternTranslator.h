@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CharSet.h"
 #include "PatternAst.h"
 
 #include <QString>
@@ -23,6 +24,24 @@ namespace Pattern {
 //   B<k>  IgnoreCase backreference k: compare and remember the length to consume
 //   b     consume one more unit of the backreference in progress while any is left
 // Every callout also counts towards the work-budget check.
+// Shapes of expression that the matcher runs without trying PCRE2 at every start position.
+struct LiteralPlan
+{
+    enum class Kind {
+        None,
+        // The whole expression is an alternation of `literals` (two to 64, none empty), tried
+        // in order at each position; capturing groups around it capture the whole match. No
+        // PCRE2 call is needed.
+        LiteralSet,
+        // Multiline: every match starts at a line start and contains literals[0], reached
+        // from the start without crossing a line terminator. PCRE2 runs only at the starts of
+        // lines that hold the literal.
+        LineLiteral,
+    };
+    Kind kind = Kind::None;
+    std::vector<QString> literals;
+};
+
 struct Translation
 {
     QString pcre;
@@ -36,7 +55,14 @@ struct Translation
     bool identityGroups = true;  // user group n is PCRE2 group n, and there are no others
     // [k] for callout B<k>: the PCRE2 groups of the referenced user group.
     std::vector<std::vector<int>> foldedReferences;
+    LiteralPlan plan;
 };
+
+// The units a class node matches (folded for IgnoreCase, negation applied).
+CharSet classUnits(const Node& n, bool ignoreCase);
+
+// Finds the literal shapes above in an analysed tree.
+LiteralPlan planLiterals(const Node& root, bool ignoreCase, bool multiline);
 
 std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ignoreCase, bool multiline);
 
