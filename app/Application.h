@@ -10,7 +10,8 @@ class QWidget;
 // Makes the main window, or returns nullptr when it cannot be made.
 using MainWindowFactory = std::function<std::unique_ptr<QWidget>()>;
 
-// The settings file path: the program's directory followed by "/Tarsel正则调试器.ini".
+// The settings file path: "Tarsel正则调试器.ini" beside the program where it can be kept
+// there, otherwise in the user's XDG configuration directory.
 QString defaultIniPath();
 
 // Start-up, event loop and shutdown of the program, in this order: the global arrays created
