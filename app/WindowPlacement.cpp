@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr const char* PendingFrameProperty = "_tarsel_pendingFrame";
+constexpr const char* SettlingPositionProperty = "_tarsel_settlingPosition";
+
+// How long after a correction a shift of the window's position by the platform is undone.
+constexpr int SettlingMilliseconds = 250;
+
+QObject* ensureKeeper(QWidget& window);
 
 QMargins frameMargins(const QWidget& window)
 {
@@ -51,8 +58,18 @@ bool placeByKnownFrame(QWidget& window, const QRect& frame)
     const QMargins m = frameMargins(window);
     if (m.isNull())
         return false;
-    window.resize(frame.size().shrunkBy(m));
+    const QSize client = frame.size().shrunkBy(m);
+    if (window.size() == client && window.frameGeometry().topLeft() == frame.topLeft())
+        return true;
+    QObject* keeper = ensureKeeper(window);
+    window.resize(client);
     window.move(frame.topLeft());
+    // Resizing can shift a window that starts left of or above the screen (Qt's offscreen
+    // platform does) after the move has been made; a geometry event that comes soon after
+    // puts it back, once. Later moves are the user's.
+    window.setProperty(SettlingPositionProperty, frame.topLeft());
+    QTimer::singleShot(SettlingMilliseconds, keeper,
+                       [&window] { window.setProperty(SettlingPositionProperty, QVariant()); });
     return true;
 }
 
@@ -64,10 +81,19 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::WindowStateChange:
+            static_cast<QWidget*>(watched)->setProperty(SettlingPositionProperty, QVariant());
+            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize: {
             auto* window = static_cast<QWidget*>(watched);
+            const QVariant settling = window->property(SettlingPositionProperty);
+            if (event->type() != QEvent::Show && settling.isValid()) {
+                window->setProperty(SettlingPositionProperty, QVariant());
+                if (isNormalState(*window) && window->frameGeometry().topLeft() != settling.toPoint())
+                    window->move(settling.toPoint());
+            }
             if (const std::optional<QRect> frame = pendingFrame(*window)) {
                 // Cleared first: the moves below raise the events that led here.
                 clearPendingFrame(*window);
@@ -83,14 +109,16 @@ public:
     }
 };
 
-void ensureKeeper(QWidget& window)
+QObject* ensureKeeper(QWidget& window)
 {
     const QString name = QStringLiteral("_tarsel_pendingFrameKeeper");
-    if (!window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
-        auto* keeper = new PendingFrameKeeper(&window);
+    QObject* keeper = window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+    if (!keeper) {
+        keeper = new PendingFrameKeeper(&window);
         keeper->setObjectName(name);
         window.installEventFilter(keeper);
     }
+    return keeper;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "SearchResultModel.h"
 
 #include <QAbstractItemView>
+#include <QDesktopServices>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -72,6 +73,18 @@ QString designText(const QWidget* w)
     }
     return {};
 }
+
+// Takes the addresses that the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
 
 }  // namespace
 
@@ -275,6 +288,18 @@ void FormTest::editBoxSettings()
     QVERIFY(window.搜索文本->document()->lineCount() > 10);
     QCOMPARE(window.搜索文本->horizontalScrollBar()->maximum(), 0);
 
+    // The selection stays visible when another component has the focus.
+    window.表达式->setPlainText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    window.表达式->selectAll();
+    window.搜索文本->setFocus();
+    QTRY_VERIFY(!window.表达式->hasFocus());
+    const QImage shot = window.表达式->viewport()->grab().toImage();
+    const QColor highlight = window.表达式->palette().color(QPalette::Active, QPalette::Highlight);
+    int highlighted = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        highlighted += shot.pixelColor(x, 8) == highlight ? 1 : 0;
+    QVERIFY2(highlighted > 20, qPrintable(QString::number(highlighted)));
+
     // The read-only box takes no typing but selects with the keyboard.
     window.选择夹->setCurrentIndex(1);
     window.替换结果->setPlainText(QStringLiteral("abc"));
@@ -389,6 +414,25 @@ void FormTest::hyperlinkBoxes()
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->font().underline());
     }
+
+    // A left press opens the address; without an address it only raises pressed().
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.选择夹->setCurrentIndex(2);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("tarsel-test"), &catcher, "open");
+    HyperlinkBox* link = window.超级链接框1;
+    QSignalSpy pressed(link, &HyperlinkBox::pressed);
+    link->setAddress(QStringLiteral("tarsel-test://updates"));
+    QTest::mouseClick(link, Qt::RightButton);
+    QCOMPARE(catcher.urls.size(), 0);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("tarsel-test://updates"))});
+    link->setAddress(QString());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(pressed.size(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("tarsel-test"));
 }
 
 void FormTest::symbolButtonTemplateCopies()
@@ -454,6 +498,7 @@ void FormTest::escClosesWindow_data()
     QTest::newRow("read-only result box") << QStringLiteral("替换结果") << 1;
     QTest::newRow("result list") << QStringLiteral("搜索结果") << 0;
     QTest::newRow("option check box") << QStringLiteral("匹配多行") << 1;
+    QTest::newRow("catalogue combo box") << QStringLiteral("经典正则组") << 1;
 }
 
 void FormTest::escClosesWindow()
@@ -536,6 +581,7 @@ void FormTest::headerClickSelectsNothing()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.选择夹->setCurrentIndex(2);
     auto* model = window.syntaxModel;
+    model->removeRows(0, model->rowCount());
     model->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("b"))});
     model->appendRow({new QStandardItem(QStringLiteral("c")), new QStandardItem(QStringLiteral("d"))});
     QHeaderView* header = window.语法->horizontalHeader();
@@ -556,7 +602,8 @@ void FormTest::headerClickSelectsNothing()
     const QRect second = window.语法->visualRect(model->index(0, 1));
     const QColor highlight = window.语法->selectionColor();
     QCOMPARE(image.pixelColor(first.right() - 3, first.center().y()), highlight);
-    QCOMPARE(image.pixelColor(second.right() - 3, second.center().y()), QColor(Qt::white));
+    const int x = std::min(second.right(), image.width() - 1) - 3;
+    QCOMPARE(image.pixelColor(x, second.center().y()), QColor(Qt::white));
 }
 
 QTEST_MAIN(FormTest)

@@ -326,9 +326,8 @@ void LayoutTest::placementRoundTrip_data()
     QTest::addColumn<WindowPlacement>("placement");
     QTest::newRow("design size, off centre") << WindowPlacement{QRect(40, 30, 684, 600), WindowShowState::Normal};
     QTest::newRow("larger") << WindowPlacement{QRect(10, 20, 900, 700), WindowShowState::Normal};
-    // Right and below the edge of the screen (Qt's offscreen platform pushes a window that starts
-    // left of the screen back onto it, so the off-screen part lies to the right here).
-    QTest::newRow("partly off the screen") << WindowPlacement{QRect(600, 500, 500, 400), WindowShowState::Normal};
+    QTest::newRow("partly off the screen, right") << WindowPlacement{QRect(600, 500, 500, 400), WindowShowState::Normal};
+    QTest::newRow("off the screen, left and above") << WindowPlacement{QRect(-3000, -40, 900, 700), WindowShowState::Normal};
 }
 
 // A placement read when the window closes and applied to the next window, before it is shown,
