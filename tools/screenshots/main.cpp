@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -59,6 +60,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
+
+    // The mouse rests outside the window, so no component shows its hover look.
+    QCursor::setPos(1279, 1023);
 
     bool ok = true;
     {
