@@ -1,0 +1,139 @@
+// The "粘贴" labels with clipboards a user can really have: a very large text, an image and no
+// text at all. A paste replaces the box's whole content with the clipboard's plain text and
+// empties the box when there is none; the preview that follows runs as usual.
+#include "WorkbenchFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+const QString CountCaption = QStringLiteral("搜索结果 - 匹配数量:");
+
+} // namespace
+
+class ClipboardPasteTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Workbench> m_bench;
+
+    MainWindow& w() { return m_bench->w(); }
+
+    // The "粘贴" label of each box, and the page it is on.
+    struct PasteLabel
+    {
+        FormLabel* label;
+        EditBox* box;
+        int page;
+    };
+    PasteLabel pasteLabel(const QString& boxName)
+    {
+        const QList<PasteLabel> labels{
+            {w().标签10, w().搜索文本, 0},   {w().标签8, w().表达式, 0},      {w().标签20, w().替换文本, 1},
+            {w().标签14, w().匹配表达式, 1}, {w().标签16, w().替换表达式, 1},
+        };
+        for (const PasteLabel& l : labels) {
+            if (l.box->objectName() == boxName)
+                return l;
+        }
+        return {nullptr, nullptr, 0};
+    }
+
+    void paste(const PasteLabel& l)
+    {
+        w().选择夹->setCurrentIndex(l.page);
+        QCOMPARE(l.label->text(), QStringLiteral("粘贴"));
+        Workbench::press(l.label);
+    }
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<Workbench>();
+        QVERIFY(m_bench->exposed());
+        QVERIFY(w().自动预览->isChecked());
+    }
+
+    void cleanup()
+    {
+        m_bench.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // 50 MB of text: it arrives whole and the search that follows lists every match.
+    void fiftyMegabytesIntoSearchText()
+    {
+        m_bench->setQuietly(w().表达式, QStringLiteral("x(\\d)"));
+        // Lines of 100 characters with one match each.
+        const QString line = QStringLiteral("x7") + QString(97, u'-') + u'\n';
+        const int lines = 50 * 1000 * 1000 / int(line.size());
+        const QString text = line.repeated(lines);
+        QGuiApplication::clipboard()->setText(text);
+        paste(pasteLabel(QStringLiteral("搜索文本")));
+
+        QCOMPARE(w().搜索文本->document()->characterCount() - 1, text.size());
+        QVERIFY(w().搜索文本->toPlainText() == text);
+        QCOMPARE(w().标签3->text(), CountCaption + QString::number(lines) + QStringLiteral(",子匹配数量:1"));
+        QCOMPARE(w().searchResultModel->rowCount(), lines);
+    }
+
+    void fiftyMegabytesIntoReplaceText()
+    {
+        w().选择夹->setCurrentIndex(1);
+        m_bench->setQuietly(w().匹配表达式, QStringLiteral("y"));
+        m_bench->setQuietly(w().替换表达式, QStringLiteral("Z"));
+        const QString text = (QString(99, u'y') + u'\n').repeated(500 * 1000);
+        QGuiApplication::clipboard()->setText(text);
+        paste(pasteLabel(QStringLiteral("替换文本")));
+
+        QVERIFY(w().替换文本->toPlainText() == text);
+        const QString replaced = w().替换结果->toPlainText();
+        QCOMPARE(replaced.size(), text.size());
+        QVERIFY(replaced == (QString(99, u'Z') + u'\n').repeated(500 * 1000));
+    }
+
+    void clipboardWithoutText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("content"); // "image", "html": an image or rich text only; "nothing"
+        for (const QString& box :
+             {QStringLiteral("搜索文本"), QStringLiteral("表达式"), QStringLiteral("替换文本"),
+              QStringLiteral("匹配表达式"), QStringLiteral("替换表达式")}) {
+            for (const QString& content : {QStringLiteral("image"), QStringLiteral("nothing")})
+                QTest::addRow("%s, %s", qPrintable(content), qPrintable(box)) << box << content;
+        }
+        QTest::newRow("image with a text beside it, 搜索文本")
+            << QStringLiteral("搜索文本") << QStringLiteral("both");
+    }
+
+    void clipboardWithoutText()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, content);
+        const PasteLabel l = pasteLabel(box);
+        QVERIFY(l.box);
+        m_bench->setQuietly(l.box, QStringLiteral("before the paste"));
+
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        if (content != u"nothing") {
+            auto* data = new QMimeData;
+            QImage image(640, 480, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            data->setImageData(image);
+            if (content == u"both")
+                data->setText(QStringLiteral("beside"));
+            clipboard->setMimeData(data); // the clipboard takes it
+        }
+        paste(l);
+        QCOMPARE(l.box->toPlainText(), content == u"both" ? QStringLiteral("beside") : QString());
+    }
+};
+
+QTEST_MAIN(ClipboardPasteTest)
+#include "tst_clipboard_paste.moc"

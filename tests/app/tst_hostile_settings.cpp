@@ -1,0 +1,293 @@
+// The real main window with a settings file that is damaged, or that cannot be written when the
+// window closes: it starts with what it can read and the design values for the rest, reports
+// nothing, closes normally, and never damages the file that is there.
+#include "AppGlobals.h"
+#include "MainWindow.h"
+#include "SettingsTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray gbk(const QString& text)
+{
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// What the settings restore: the five texts, the four options, the five splitter tops and the page.
+QStringList restoredState(const MainWindow& w)
+{
+    QStringList state;
+    for (const EditBox* box : {w.表达式, w.搜索文本, w.匹配表达式, w.替换表达式, w.替换文本})
+        state << box->objectName() + u'=' + box->toPlainText();
+    for (const QCheckBox* box : {w.忽略大小写, w.匹配多行, w.全局匹配, w.自动预览})
+        state << box->objectName() +
+                     (box->isChecked() ? QStringLiteral("=ticked") : QStringLiteral("=unticked"));
+    for (const SplitterBar* bar :
+         {w.分隔条_搜索1, w.分隔条_搜索2, w.分隔条_替换1, w.分隔条_替换2, w.分隔条_替换3})
+        state << bar->objectName() + u'=' + QString::number(bar->top());
+    state << QStringLiteral("page=") + QString::number(w.选择夹->currentIndex());
+    return state;
+}
+
+// A small tmpfs mounted for the guard's lifetime; needs the right to mount (root in the test
+// machines), otherwise isMounted() is false.
+class SmallTmpfs
+{
+public:
+    explicit SmallTmpfs(const QString& path) : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path}) == 0;
+    }
+    ~SmallTmpfs()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
+    }
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+    bool isMounted() const { return m_mounted; }
+    bool remountReadOnly() const
+    {
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path}) == 0;
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class HostileSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    QStringList m_designState;
+
+    std::unique_ptr<MainWindow> start(const QString& path)
+    {
+        Globals().ReadyFlag = false;
+        Globals().IniPath = path;
+        auto w = std::make_unique<MainWindow>();
+        w->show();
+        return w;
+    }
+
+    // Closes the window as the user does; true when it closed with no other window shown.
+    static bool closesQuietly(MainWindow& w)
+    {
+        const bool closed = w.close();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != &w && top->isVisible())
+                return false;
+        }
+        return closed && !w.isVisible();
+    }
+
+    // Changes every kind of restored value, so that a save has something to write.
+    static void useTheWindow(MainWindow& w)
+    {
+        w.自动预览->setChecked(false);
+        w.表达式->setPlainText(QStringLiteral("(\\d+)年"));
+        w.搜索文本->setPlainText(QStringLiteral("2024年\n2025年"));
+        w.匹配多行->setChecked(true);
+        w.onSplitterDragged(w.分隔条_搜索1, w.分隔条_搜索1->top(), 120);
+        w.选择夹->setCurrentIndex(1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Whatever goes wrong with the file, the program says nothing about it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("[Ss]etting|\\.ini|[Ff]ile|[Dd]irectory")));
+        QTemporaryDir dir;
+        auto w = start(dir.filePath(QStringLiteral("none.ini")));
+        m_designState = restoredState(*w);
+        w->close();
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("Tarsel正则调试器.ini"));
+    }
+
+    void cleanup() { Globals().IniPath.clear(); }
+
+    // A damaged file: the entries it holds readably and the design values for the rest; the
+    // close writes a file from which the next start restores the window as it was left.
+    void damagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("readable"); // the entries of the restored state read from it
+
+        QByteArray garbage(256 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 7919 + (i >> 8) * 31) & 0xff);
+        const QByteArray section = gbk(QStringLiteral("\r\n[正则调试器]\r\n"));
+
+        QTest::newRow("binary garbage") << garbage << QStringList{};
+        QTest::newRow("binary garbage, then a readable section")
+            << garbage + section + gbk(QStringLiteral("搜索_表达式=after garbage\r\n参数_忽略大小写=假\r\n"))
+            << QStringList{QStringLiteral("表达式=after garbage"), QStringLiteral("忽略大小写=unticked")};
+        QTest::newRow("invalid GB18030 bytes and a NUL byte")
+            << section + QByteArray("\x81\x30\xff\x00=\r\n", 7) +
+                   gbk(QStringLiteral("当前栏目=2\r\n分隔条_搜索2=")) + QByteArray("\x80\x00 7\r\n", 6)
+            << QStringList{QStringLiteral("page=2"), QStringLiteral("分隔条_搜索2=0")};
+        QTest::newRow("section and keys repeated, lines without =")
+            << section +
+                   gbk(QStringLiteral("参数_匹配多行=真\r\n参数_匹配多行=假\r\nno equals\r\n[正则调试器]\r\n"
+                                      "搜索_表达式=second section\r\n"))
+            << QStringList{QStringLiteral("匹配多行=ticked")};
+        QTest::newRow("keys without a section")
+            << gbk(QStringLiteral("搜索_表达式=orphan\r\n当前栏目=2\r\n")) << QStringList{};
+    }
+
+    void damagedFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, readable);
+        QVERIFY(writeAll(m_path, file));
+
+        QStringList expected = m_designState;
+        for (const QString& entry : readable) {
+            const QString name = entry.section(u'=', 0, 0) + u'=';
+            for (QString& design : expected) {
+                if (design.startsWith(name))
+                    design = entry;
+            }
+        }
+        QStringList left;
+        {
+            auto w = start(m_path);
+            QCOMPARE(restoredState(*w), expected);
+            useTheWindow(*w);
+            left = restoredState(*w);
+            QVERIFY(closesQuietly(*w));
+        }
+        auto again = start(m_path);
+        QCOMPARE(restoredState(*again), left);
+        again->close();
+    }
+
+    // Something at the path that cannot be a settings file: the design values, nothing written.
+    void directoryWhereTheFileShouldBe()
+    {
+        QVERIFY(QDir().mkpath(m_path));
+        QVERIFY(writeAll(m_path + QStringLiteral("/inside"), "kept"));
+        auto w = start(m_path);
+        QCOMPARE(restoredState(*w), m_designState);
+        useTheWindow(*w);
+        QVERIFY(closesQuietly(*w));
+        QCOMPARE(QDir(m_path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("inside")});
+        QCOMPARE(readAll(m_path + QStringLiteral("/inside")), QByteArray("kept"));
+    }
+
+    // The save fails: the window still closes normally and says nothing, and the file that was
+    // there before stays as it was.
+    void saveFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("directory replaced by a regular file") << QStringLiteral("directory is a file");
+        QTest::newRow("file replaced by a directory") << QStringLiteral("file is a directory");
+        QTest::newRow("full disk") << QStringLiteral("full disk");
+        QTest::newRow("read-only file system") << QStringLiteral("read-only");
+    }
+
+    void saveFails()
+    {
+        QFETCH(QString, fault);
+        const QString home = m_dir->filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        std::unique_ptr<SmallTmpfs> tmpfs;
+        if (fault == u"full disk" || fault == u"read-only") {
+            tmpfs = std::make_unique<SmallTmpfs>(home);
+            if (!tmpfs->isMounted())
+                QSKIP("cannot mount a tmpfs here");
+        }
+        const QString path = home + QStringLiteral("/Tarsel正则调试器.ini");
+        const QByteArray old = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=old\r\n当前栏目=1\r\n"));
+        QVERIFY(writeAll(path, old));
+
+        auto w = start(path);
+        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("old"));
+        useTheWindow(*w);
+        // A text larger than what is left on the small file system.
+        w->替换文本->setPlainText(QString(100 * 1000, u'满'));
+
+        QString oldFile = path; // where the old file is after the fault is set up
+        if (fault == u"directory is a file") {
+            QVERIFY(QDir().rename(home, home + QStringLiteral(".moved")));
+            QVERIFY(writeAll(home, "a file where the directory was"));
+            oldFile = home + QStringLiteral(".moved/Tarsel正则调试器.ini");
+        } else if (fault == u"file is a directory") {
+            QVERIFY(QDir().rename(path, path + QStringLiteral(".moved")));
+            QVERIFY(QDir().mkdir(path));
+            oldFile = path + QStringLiteral(".moved");
+        } else if (fault == u"full disk") {
+            QFile filler(home + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else {
+            QVERIFY(tmpfs->remountReadOnly());
+        }
+
+        QVERIFY(closesQuietly(*w));
+        w.reset();
+        QCOMPARE(readAll(oldFile), old);
+        if (fault == u"directory is a file")
+            QCOMPARE(readAll(home), QByteArray("a file where the directory was"));
+        if (fault == u"file is a directory")
+            QVERIFY(QDir(path).isEmpty());
+        // No temporary file of the save stays behind.
+        const QFileInfo oldInfo(oldFile);
+        QStringList expected{oldInfo.fileName()};
+        if (fault == u"full disk")
+            expected << QStringLiteral("filler");
+        if (fault == u"file is a directory")
+            expected << QFileInfo(path).fileName();
+        expected.sort();
+        QStringList present = oldInfo.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        present.sort();
+        QCOMPARE(present, expected);
+    }
+};
+
+QTEST_MAIN(HostileSettingsTest)
+#include "tst_hostile_settings.moc"

@@ -1,0 +1,164 @@
+// Inputs far beyond what the workbench is made for, through the real window with 自动预览
+// ticked: each run ends with a result or a caption that says why there is none, the program
+// stays alive, and the next ordinary input works as usual.
+#include "WorkbenchFixture.h"
+
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QString CountCaption = QStringLiteral("搜索结果 - 匹配数量:");
+const QString ErrorCaption = QStringLiteral("搜索结果 - 表达式错误：");
+const QString BudgetCaption = QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
+const QString NoMatchCaption = QStringLiteral("搜索结果 - 完全没有匹配项目");
+
+// Under AddressSanitizer every memory access is checked, so the 100 MB run would take minutes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UnderSanitizer = true;
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QString nested(int depth, const QString& open, const QString& inner, const QString& close)
+{
+    return open.repeated(depth) + inner + close.repeated(depth);
+}
+
+} // namespace
+
+class HugeInputTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Workbench> m_bench;
+
+    MainWindow& w() { return m_bench->w(); }
+    QString caption() { return w().标签3->text(); }
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<Workbench>();
+        QVERIFY(m_bench->exposed());
+        QVERIFY(w().自动预览->isChecked());
+        QVERIFY(w().全局匹配->isChecked());
+    }
+
+    void cleanup() { m_bench.reset(); }
+
+    // 100 MB of text under "." with global matching: either every match is listed or the work
+    // budget ends the run; the list holds offsets into the text, not copies of the matches.
+    void hundredMegabytesUnderDot()
+    {
+        if (UnderSanitizer)
+            QSKIP("100 MB under AddressSanitizer takes minutes; the ordinary build runs it");
+        m_bench->setQuietly(w().表达式, QStringLiteral("."));
+        const QString line =
+            QStringLiteral("The quick brown fox 跳过 the lazy dog, 0123456789 ").repeated(2).left(99) + u'\n';
+        const qsizetype lines = 100 * 1000 * 1000 / line.size();
+        const long before = peakResidentKiB();
+        w().搜索文本->setPlainText(line.repeated(lines));
+
+        const QString after = caption();
+        QVERIFY2(after.startsWith(CountCaption) || after == BudgetCaption, qPrintable(after));
+        if (after.startsWith(CountCaption))
+            QCOMPARE(w().searchResultModel->rowCount(), int(lines * (line.size() - 1)));
+        // The text itself is held by the box and by the list (shared); each match costs two
+        // offsets. What the run adds stays within a few times the text's own size.
+        const long grownMiB = (peakResidentKiB() - before) / 1024;
+        qInfo("peak resident set grew by %ld MiB; caption: %s", grownMiB, qPrintable(after));
+        QVERIFY2(grownMiB < 4096, qPrintable(QString::number(grownMiB)));
+
+        // A smaller text afterwards is searched as usual.
+        w().搜索文本->setPlainText(QStringLiteral("ab"));
+        QVERIFY2(caption().startsWith(CountCaption + u'2'), qPrintable(caption()));
+        QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|a"), QStringLiteral("(2)|b")}));
+    }
+
+    // Expressions of 64 KiB and nesting 200 levels deep: a result or an error caption.
+    void extremeExpression_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // the caption, or its start
+        QTest::addColumn<int>("columns");      // of the list after a count, or -1
+
+        const int kib64 = 64 * 1024;
+        QTest::newRow("64 KiB of literal characters")
+            << QString(kib64, u'a') << QString(kib64 + 1, u'a') << ErrorCaption << -1;
+        QTest::newRow("64 KiB of alternatives") << QStringLiteral("ab|").repeated(kib64 / 3) + u'z'
+                                                << QStringLiteral("xxabz") << ErrorCaption << -1;
+        QTest::newRow("64 KiB class")
+            << u'[' + QString(kib64 - 2, u'q') + u']' << QStringLiteral("qq") << CountCaption + u'2' << 2;
+        QTest::newRow("64 KiB of quantified groups")
+            << QStringLiteral("(a?)").repeated(kib64 / 4) << QStringLiteral("a") << ErrorCaption << -1;
+        QTest::newRow("64 KiB of open parentheses")
+            << QString(kib64, u'(') << QStringLiteral("a") << ErrorCaption << -1;
+        QTest::newRow("64 KiB of escapes")
+            << QStringLiteral("\\d").repeated(kib64 / 2) << QStringLiteral("123") << ErrorCaption << -1;
+
+        QTest::newRow("exponential backtracking")
+            << QStringLiteral("^(a|aa)*$") << QString(80, u'a') + u'b' << BudgetCaption << -1;
+        QTest::newRow("200 nested capturing groups")
+            << nested(200, QStringLiteral("("), QStringLiteral("a"), QStringLiteral(")"))
+            << QStringLiteral("ba") << CountCaption + u'1' << 202;
+        QTest::newRow("200 nested non-capturing groups")
+            << nested(200, QStringLiteral("(?:"), QStringLiteral("b"), QStringLiteral(")"))
+            << QStringLiteral("bb") << CountCaption + u'2' << 2;
+        QTest::newRow("200 nested quantified groups")
+            << nested(200, QStringLiteral("(?:"), QStringLiteral("a"), QStringLiteral(")*"))
+            << QStringLiteral("aaa") << CountCaption + u'2' << 2;
+        QTest::newRow("200 nested look-aheads")
+            << nested(200, QStringLiteral("(?="), QStringLiteral("a"), QStringLiteral(")")) + u'a'
+            << QStringLiteral("aa") << CountCaption + u'2' << 2;
+        QTest::newRow("200 nested negative look-aheads")
+            << nested(200, QStringLiteral("(?!"), QStringLiteral("x"), QStringLiteral(")"))
+            << QStringLiteral("ab") << NoMatchCaption << -1;
+        QTest::newRow("200 levels, one parenthesis short")
+            << nested(200, QStringLiteral("("), QStringLiteral("a"), QStringLiteral(")")).chopped(1)
+            << QStringLiteral("a") << ErrorCaption << -1;
+    }
+
+    void extremeExpression()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(int, columns);
+        m_bench->setQuietly(w().搜索文本, text);
+        w().表达式->setPlainText(pattern);
+
+        const QString shown = caption();
+        if (expected == ErrorCaption) {
+            // The rejection says why: too long, nested too deeply, a parenthesis missing.
+            QVERIFY2(shown.startsWith(ErrorCaption) && shown.size() > ErrorCaption.size(), qPrintable(shown));
+        } else {
+            QVERIFY2(shown.startsWith(expected), qPrintable(shown));
+        }
+        if (columns >= 0)
+            QCOMPARE(w().searchResultModel->columnCount(), columns);
+
+        // The window goes on as usual.
+        w().表达式->setPlainText(QStringLiteral("."));
+        QVERIFY2(caption().startsWith(CountCaption), qPrintable(caption()));
+    }
+};
+
+QTEST_MAIN(HugeInputTest)
+#include "tst_huge_input.moc"
