@@ -49,17 +49,6 @@ bool resetPeak()
     return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
 }
 
-// Peak growth over the resident size at the reset, in bytes per match, of what `part` does.
-template <typename Part>
-double partPerMatch(int matches, Part&& part)
-{
-    if (!resetPeak())
-        return -1;
-    const long long base = std::max(statusKb("VmRSS"), statusKb("VmHWM"));
-    part();
-    return static_cast<double>(statusKb("VmHWM") - base) * 1024.0 / matches;
-}
-
 void settle(MainWindow& w)
 {
     QApplication::processEvents();
@@ -108,33 +97,35 @@ int main(int argc, char** argv)
     settle(w);
 
     if (args.contains(QStringLiteral("--stages"))) {
-        int count = 0;
-        {
-            RegexEngine probe;
-            probe.setGlobal(true);
-            probe.setPattern(pattern);
-            const auto m = probe.execute(w.搜索文本->toPlainText());
-            count = m ? m->count() : 0;
-        }
-        if (count == 0) {
-            std::fprintf(stderr, "no matches\n");
-            return 1;
-        }
+        // Growth in kB of each part; what one part frees, the next may reuse.
+        auto part = [](auto&& work) -> long long {
+            if (!resetPeak())
+                return -1;
+            const long long base = std::max(statusKb("VmRSS"), statusKb("VmHWM"));
+            work();
+            return statusKb("VmHWM") - base;
+        };
         QString text;
-        const double read = partPerMatch(count, [&] { text = BoxText(w.搜索文本); });
-        const double engine = partPerMatch(count, [&] {
+        const long long read = part([&] { text = BoxText(w.搜索文本); });
+        const long long engine = part([&] {
             RegexEngine engine;
             engine.setGlobal(true);
             engine.setPattern(pattern);
             const auto m = engine.execute(text);
         });
-        const double run = partPerMatch(count, [&] { RunSearch(w); });
-        const double paint = partPerMatch(count, [&] { settle(w); });
-        std::printf("%d matches; peak growth per match, each part alone:\n", count);
-        std::printf("  reading 搜索文本 (BoxText):        %7.2f bytes\n", read);
-        std::printf("  the engine alone (execute):       %7.2f bytes\n", engine);
-        std::printf("  RunSearch with the text kept:     %7.2f bytes\n", run);
-        std::printf("  painting the window:              %7.2f bytes\n", paint);
+        const long long run = part([&] { RunSearch(w); });
+        const long long paint = part([&] { settle(w); });
+        const int count = w.searchResultModel->rowCount();
+        if (count == 0) {
+            std::fprintf(stderr, "no matches\n");
+            return 1;
+        }
+        auto perMatch = [count](long long kb) { return static_cast<double>(kb) * 1024.0 / count; };
+        std::printf("%d matches; peak growth per match of each part, the peak reset before each:\n", count);
+        std::printf("  reading 搜索文本 (BoxText):              %7.2f bytes\n", perMatch(read));
+        std::printf("  the engine alone (execute), then freed:  %7.2f bytes\n", perMatch(engine));
+        std::printf("  RunSearch, the text kept, heap reused:   %7.2f bytes\n", perMatch(run));
+        std::printf("  painting the window:                     %7.2f bytes\n", perMatch(paint));
         w.close();
         return 0;
     }

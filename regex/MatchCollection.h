@@ -6,6 +6,39 @@
 #include <cstdint>
 #include <vector>
 
+// The offsets of matches as a search finds them, appended one match at a time into blocks of
+// BlockMatches matches that never move: growing costs no copy, and the memory held stays
+// within one block of what the matches need.
+class MatchOffsets
+{
+public:
+    static constexpr int BlockShift = 16;
+    static constexpr std::size_t BlockMatches = std::size_t(1) << BlockShift;
+
+    explicit MatchOffsets(int groupCount) : m_stride(static_cast<std::size_t>(groupCount + 1) * 2) {}
+
+    // The slots of one more match (start and end of the match, then of each group), all -1.
+    std::int32_t* append()
+    {
+        if ((m_count & (BlockMatches - 1)) == 0) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(BlockMatches * m_stride);
+        }
+        std::vector<std::int32_t>& block = m_blocks.back();
+        block.resize(block.size() + m_stride, -1);
+        ++m_count;
+        return block.data() + block.size() - m_stride;
+    }
+
+    std::size_t count() const { return m_count; }
+
+private:
+    friend class MatchCollection;
+    std::size_t m_stride;
+    std::size_t m_count = 0;
+    std::vector<std::vector<std::int32_t>> m_blocks;
+};
+
 // The matches of one execution. Holds the subject (shared, not copied: QString is
 // implicitly shared) and, per match, the start and end offsets of the whole match and of
 // every capturing group, in UTF-16 code units. Indexes are 0-based; group 0 is the whole
@@ -15,14 +48,15 @@ class MatchCollection
 public:
     MatchCollection() = default;
     MatchCollection(QString subject, int groupCount, std::vector<std::int32_t> offsets);
+    MatchCollection(QString subject, int groupCount, MatchOffsets offsets);
 
     int count() const { return m_count; }
     int groupCount() const { return m_groupCount; }
     const QString& subject() const { return m_subject; }
 
     // -1 for a group that took no part in match i. No range checks: callers check.
-    int start(int i, int group = 0) const { return m_offsets[slot(i, group)]; }
-    int end(int i, int group = 0) const { return m_offsets[slot(i, group) + 1]; }
+    int start(int i, int group = 0) const { return slot(i, group)[0]; }
+    int end(int i, int group = 0) const { return slot(i, group)[1]; }
     bool participated(int i, int group) const { return start(i, group) >= 0; }
 
     // The text of group `group` of match i; empty for a group that took no part.
@@ -33,17 +67,22 @@ public:
     int firstEndingAfter(int offset) const;
 
     // Memory held by the offsets, in bytes (the subject is shared and not counted).
-    std::size_t offsetBytes() const { return m_offsets.capacity() * sizeof(std::int32_t); }
+    std::size_t offsetBytes() const;
 
 private:
-    std::size_t slot(int i, int group) const
+    const std::int32_t* slot(int i, int group) const
     {
-        return (static_cast<std::size_t>(i) * static_cast<std::size_t>(m_groupCount + 1) +
-                static_cast<std::size_t>(group)) * 2;
+        const auto n = static_cast<std::size_t>(i);
+        const std::vector<std::int32_t>& block = m_blocks[n >> m_blockShift];
+        return block.data() + ((n & m_blockMask) * static_cast<std::size_t>(m_groupCount + 1) +
+                               static_cast<std::size_t>(group)) * 2;
     }
 
     QString m_subject;
     int m_groupCount = 0;
     int m_count = 0;
-    std::vector<std::int32_t> m_offsets;
+    // Match i is in block i >> m_blockShift, at index i & m_blockMask.
+    int m_blockShift = 0;
+    std::size_t m_blockMask = 0;
+    std::vector<std::vector<std::int32_t>> m_blocks;
 };

@@ -284,7 +284,7 @@ public:
     Search(const CompiledPattern& program, const QString& subject, bool global)
         : m_program(program), m_t(program.translation), m_subject(subject),
           m_text(reinterpret_cast<PCRE2_SPTR>(subject.utf16())), m_length(static_cast<PCRE2_SIZE>(subject.size())),
-          m_global(global), m_stride(static_cast<std::size_t>(m_t.userGroups + 1) * 2)
+          m_global(global), m_stride(static_cast<std::size_t>(m_t.userGroups + 1) * 2), m_offsets(m_t.userGroups)
     {
         m_run.program = &program;
         m_run.deadline = threadCpuSeconds() + workBudgetSeconds(static_cast<std::int64_t>(m_length));
@@ -317,7 +317,7 @@ private:
     std::unique_ptr<pcre2_match_context, MatchContextDeleter> m_context;
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> m_data;
     const PCRE2_SIZE* m_ov = nullptr;
-    std::vector<std::int32_t> m_offsets;
+    MatchOffsets m_offsets;
 };
 
 bool Search::prepare()
@@ -340,9 +340,7 @@ void Search::record()
 {
     const PCRE2_SIZE* ov = m_ov;
     const int groups = m_t.userGroups;
-    const std::size_t base = m_offsets.size();
-    m_offsets.resize(base + m_stride, -1);
-    std::int32_t* out = m_offsets.data() + base;
+    std::int32_t* out = m_offsets.append();
     out[0] = static_cast<std::int32_t>(ov[0]);
     out[1] = static_cast<std::int32_t>(ov[1]);
     for (int g = 1; g <= groups; ++g) {
@@ -367,9 +365,10 @@ void Search::record()
 // Every group of a literal-set expression surrounds the whole alternation.
 void Search::recordWhole(std::int64_t start, std::int64_t end)
 {
+    std::int32_t* out = m_offsets.append();
     for (std::size_t k = 0; k < m_stride; k += 2) {
-        m_offsets.push_back(static_cast<std::int32_t>(start));
-        m_offsets.push_back(static_cast<std::int32_t>(end));
+        out[k] = static_cast<std::int32_t>(start);
+        out[k + 1] = static_cast<std::int32_t>(end);
     }
 }
 

@@ -59,6 +59,8 @@ private slots:
     void sameOnRandomSubjects_data();
     void sameOnRandomSubjects();
     void budgetStillApplies();
+    void collectionSpansBlocks_data();
+    void collectionSpansBlocks();
 };
 
 void TestFastPaths::recognised_data()
@@ -223,6 +225,42 @@ void TestFastPaths::budgetStillApplies()
     const MatchOutcome fast = findMatches(*program, subject, true, true);
     QVERIFY(!fast.matches);
     QCOMPARE(fast.status.kind, RegexFailure::Budget);
+}
+
+// Offsets are kept in blocks of MatchOffsets::BlockMatches matches: every match and group
+// reads back right on both sides of the block boundaries.
+void TestFastPaths::collectionSpansBlocks_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("general search, groups") << QStringLiteral("(a)(b)?");
+    QTest::newRow("literal set, capture around") << QStringLiteral("(ab|a)");
+}
+
+void TestFastPaths::collectionSpansBlocks()
+{
+    QFETCH(QString, pattern);
+    // Match k is "ab" at 3k when k is even, "a" at 3k when k is odd (each followed by "-", "x-").
+    const int matches = static_cast<int>(MatchOffsets::BlockMatches * 2 + 5);
+    QString subject;
+    for (int k = 0; k < matches; ++k)
+        subject += k % 2 ? QStringLiteral("ax-") : QStringLiteral("ab-");
+    const auto program = compiled(pattern, QString());
+    const MatchOutcome outcome = findMatches(*program, subject, true);
+    QVERIFY(outcome.matches);
+    const MatchCollection& m = *outcome.matches;
+    QCOMPARE(m.count(), matches);
+    for (int k = 0; k < matches; ++k) {
+        const int length = k % 2 ? 1 : 2;
+        if (m.start(k) != 3 * k || m.end(k) != 3 * k + length || m.start(k, 1) != 3 * k ||
+            m.end(k, 1) != 3 * k + (m.groupCount() == 2 ? 1 : length))
+            QFAIL(qPrintable(QStringLiteral("match %1 reads back wrong").arg(k)));
+        if (m.groupCount() == 2 && m.participated(k, 2) != (k % 2 == 0))
+            QFAIL(qPrintable(QStringLiteral("group 2 of match %1 reads back wrong").arg(k)));
+    }
+    QCOMPARE(m.firstEndingAfter(3 * static_cast<int>(MatchOffsets::BlockMatches)),
+             static_cast<int>(MatchOffsets::BlockMatches));
+    QVERIFY(m.offsetBytes() < static_cast<std::size_t>(matches) * static_cast<std::size_t>(m.groupCount() + 1) * 2 *
+                                  sizeof(std::int32_t) * 2);
 }
 
 QTEST_GUILESS_MAIN(TestFastPaths)
