@@ -12,7 +12,6 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setTabChangesFocus(true);
-    setMaximumBlockCount(0);
 
     QPalette p = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -327,7 +327,6 @@ private slots:
         QTest::mouseClick(button(19), Qt::LeftButton);
         clickListItem(itemIndex(QStringLiteral("匹配IP地址")));
         QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\d\\d+\\.\\d+\\.\\d+\\.\\d+c"));
-        QEXPECT_FAIL("", "EditBox calls setMaximumBlockCount(0), which switches the box's undo history off", Abort);
         QTest::keyClick(w->表达式, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\dc"));
         QTest::keyClick(w->表达式, Qt::Key_Z, Qt::ControlModifier);
