@@ -1,7 +1,16 @@
 #include "EditBox.h"
 
+#include "MatchCollection.h"
+#include "MatchHighlight.h"
+
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cmath>
 
 EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -24,6 +33,9 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
+
+    // An edit moves the text under an error mark: the mark goes, and the next run sets it again.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { clearErrorMark(); });
 }
 
 void EditBox::setReadOnlyBox(bool readOnly)
@@ -47,4 +59,184 @@ void EditBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
     emit gotFocus();
+}
+
+void EditBox::paintEvent(QPaintEvent* event)
+{
+    // The viewport has its base filled already: the match backgrounds go on it first, and the
+    // text (and the selection) is painted over them; the error mark goes over the text.
+    if (m_matches)
+        paintMatches(event->rect());
+    QPlainTextEdit::paintEvent(event);
+    if (m_errorPosition >= 0)
+        paintErrorMark(event->rect());
+}
+
+void EditBox::setMatchHighlights(std::shared_ptr<const MatchCollection> matches)
+{
+    if (!matches && !m_matches)
+        return;
+    m_matches = std::move(matches);
+    viewport()->update();
+}
+
+QList<QPair<int, int>> EditBox::highlightedRanges() const
+{
+    QList<QPair<int, int>> ranges;
+    if (!m_matches)
+        return ranges;
+    ranges.reserve(m_matches->count());
+    for (int i = 0; i < m_matches->count(); ++i)
+        ranges.append({m_matches->start(i), m_matches->end(i)});
+    return ranges;
+}
+
+QList<EditBox::MatchMark> EditBox::matchMarks(const QRect& area) const
+{
+    QList<MatchMark> marks;
+    if (!m_matches || m_matches->count() == 0)
+        return marks;
+    const MatchCollection& matches = *m_matches;
+    const qreal lineBreakWidth = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const int viewportBottom = viewport()->height();
+
+    // The blocks from the first visible one down, placed as QPlainTextEdit places them when
+    // it paints; within a block only the lines that meet the area, found by binary search.
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (offset.y() > area.bottom() || offset.y() > viewportBottom)
+            break;
+        const QRectF bounds = blockBoundingRect(block).translated(offset);
+        const QPointF origin = offset + block.layout()->position();
+        offset.ry() += bounds.height();
+        const QTextLayout* layout = block.layout();
+        if (!block.isVisible() || bounds.bottom() < area.top() || layout->lineCount() == 0)
+            continue;
+
+        int lo = 0;
+        int hi = layout->lineCount();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            const QTextLine line = layout->lineAt(mid);
+            if (origin.y() + line.y() + line.height() < area.top())
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+
+        const int blockStart = block.position();
+        const bool followedByBlock = block.next().isValid();
+        for (int n = lo; n < layout->lineCount(); ++n) {
+            const QTextLine line = layout->lineAt(n);
+            const qreal top = origin.y() + line.y();
+            if (top > area.bottom())
+                break;
+            // The stretch of the line; the last line of a block also holds the place of the
+            // line break (or of the text's end), where a match of zero length can sit.
+            const int lineStart = blockStart + line.textStart();
+            const int lineEnd = lineStart + line.textLength();
+            const bool lastLine = n == layout->lineCount() - 1;
+            const MatchIndexRange range =
+                MatchesMeeting(matches, lineStart, lastLine ? lineEnd + 1 : lineEnd);
+            for (int i = range.first; i < range.last; ++i) {
+                const int start = matches.start(i);
+                const int end = matches.end(i);
+                MatchMark mark;
+                mark.match = i;
+                if (start == end) {
+                    const qreal x = line.cursorToX(start - blockStart);
+                    mark.rect = QRectF(origin.x() + x - 1, top, 2, line.height());
+                    mark.empty = true;
+                } else {
+                    const qreal x1 = line.cursorToX(std::max(start, lineStart) - blockStart);
+                    qreal x2 = line.cursorToX(std::min(end, lineEnd) - blockStart);
+                    // A match that goes on past the line break shows it as a space.
+                    if (lastLine && end > lineEnd && followedByBlock)
+                        x2 += lineBreakWidth;
+                    mark.rect = QRectF(origin.x() + std::min(x1, x2), top, std::abs(x2 - x1), line.height());
+                }
+                marks.append(mark);
+            }
+        }
+    }
+    return marks;
+}
+
+void EditBox::paintMatches(const QRect& area)
+{
+    const QList<MatchMark> marks = matchMarks(area);
+    if (marks.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setClipRect(area);
+    const QColor colours[2] = {QColor(MatchColour), QColor(OtherMatchColour)};
+    const QColor emptyColour(EmptyMatchColour);
+    for (const MatchMark& mark : marks)
+        painter.fillRect(mark.rect, mark.empty ? emptyColour : colours[mark.match & 1]);
+}
+
+void EditBox::setErrorMark(int position, const QString& message)
+{
+    if (m_errorPosition < 0)
+        m_toolTipWithoutMark = toolTip();
+    m_errorPosition = std::max(position, 0);
+    setToolTip(message);
+    viewport()->update();
+}
+
+void EditBox::clearErrorMark()
+{
+    if (m_errorPosition < 0)
+        return;
+    m_errorPosition = -1;
+    setToolTip(m_toolTipWithoutMark);
+    viewport()->update();
+}
+
+QRectF EditBox::errorMarkRect() const
+{
+    if (m_errorPosition < 0)
+        return {};
+    const QTextDocument* doc = document();
+    const int position = std::min(m_errorPosition, doc->characterCount() - 1);
+    const QTextBlock block = doc->findBlock(position);
+    if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() == 0)
+        return {};
+    const QTextLayout* layout = block.layout();
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return {};
+    const QPointF origin =
+        blockBoundingGeometry(block).translated(contentOffset()).topLeft() + layout->position();
+    const qreal x1 = line.cursorToX(inBlock);
+    // The character's width; after the last character of a line, the width of a space.
+    qreal x2 = inBlock < line.textStart() + line.textLength() ? line.cursorToX(inBlock + 1) : x1;
+    if (x2 <= x1)
+        x2 = x1 + fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    x2 = std::max(x2, x1 + 4);
+    const qreal bottom = origin.y() + line.y() + line.height();
+    return QRectF(origin.x() + x1, bottom - 4, x2 - x1, 4);
+}
+
+void EditBox::paintErrorMark(const QRect& area)
+{
+    const QRectF rect = errorMarkRect();
+    if (rect.isEmpty() || !rect.intersects(area))
+        return;
+    // A wave of period 4 between the top and the bottom of the rectangle.
+    QPainterPath wave;
+    const qreal top = rect.top() + 0.5;
+    const qreal bottom = rect.bottom() - 0.5;
+    wave.moveTo(rect.left(), bottom);
+    bool up = true;
+    for (qreal x = rect.left(); x < rect.right(); x += 2) {
+        wave.lineTo(std::min(x + 2, rect.right()), up ? top : bottom);
+        up = !up;
+    }
+    QPainter painter(viewport());
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(ErrorColour), 1));
+    painter.drawPath(wave);
 }

@@ -2,20 +2,66 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+
+class MatchCollection;
+
 // The multi-line text boxes of the form: text wraps at the box's width, a vertical scroll bar
 // and no horizontal one, dark red (#800000) on white, a one-pixel border, no length limit, and
 // the selection stays visible while another component has the focus. Enter inserts a line
 // break; Tab moves the focus and Esc goes on to the window, so an editable box claims only
 // Enter. gotFocus() is raised when the box receives the keyboard focus.
+//
+// A box can show the matches of a run over its text and the place where an expression was
+// rejected. Both are painted over the viewport and never touch the document: no format, no
+// text-changed event, no undo step, no modified flag.
 class EditBox : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
+    // The backgrounds of the matches, alternating so that adjacent matches stay apart, and the
+    // bar that marks a match of zero length.
+    static constexpr QRgb MatchColour = 0xFFF1B0;
+    static constexpr QRgb OtherMatchColour = 0xC6E4FF;
+    static constexpr QRgb EmptyMatchColour = 0xE06C00;
+    static constexpr QRgb ErrorColour = 0xFF0000;
+
     explicit EditBox(QWidget* parent = nullptr);
 
     // Read-only boxes take no typing but still select and copy with mouse and keyboard.
     void setReadOnlyBox(bool readOnly);
+
+    // Shows every match of `matches`, whose offsets are positions in this box's text as the
+    // run read it. Only the matches on the visible lines are ever looked at, so the cost of a
+    // paint does not grow with the number of matches. Later edits do not move the marks; marks
+    // past the end of the text are never painted.
+    void setMatchHighlights(std::shared_ptr<const MatchCollection> matches);
+    void clearMatchHighlights() { setMatchHighlights(nullptr); }
+    std::shared_ptr<const MatchCollection> matchHighlights() const { return m_matches; }
+    // Every highlighted match as (start, end), in order; for inspection.
+    QList<QPair<int, int>> highlightedRanges() const;
+
+    // What a paint of the viewport area `area` draws for the matches: one rectangle per match
+    // and visual line, in viewport coordinates, with the match's index. A match of zero length
+    // gives a thin bar.
+    struct MatchMark
+    {
+        QRectF rect;
+        int match = 0;
+        bool empty = false;
+    };
+    QList<MatchMark> matchMarks(const QRect& area) const;
+
+    // Underlines the character at `position` of the text (the place after the last character
+    // when it is the text's length) with a red wavy line and puts `message` in the tooltip.
+    // The mark goes with clearErrorMark() and with any edit of the text, which moves the place
+    // it pointed at.
+    void setErrorMark(int position, const QString& message);
+    void clearErrorMark();
+    int errorPosition() const { return m_errorPosition; }
+    // The viewport rectangle the wavy line is drawn in; empty without a mark.
+    QRectF errorMarkRect() const;
 
 signals:
     void gotFocus();
@@ -23,4 +69,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintMatches(const QRect& area);
+    void paintErrorMark(const QRect& area);
+
+    std::shared_ptr<const MatchCollection> m_matches;
+    int m_errorPosition = -1;
+    QString m_toolTipWithoutMark;
 };

@@ -6,6 +6,8 @@
 #include "RowCopy.h"
 #include "SearchPage.h"
 
+#include <QItemSelectionModel>
+
 namespace {
 
 void searchTextChanged(MainWindow& w)
@@ -18,6 +20,16 @@ void replaceTextChanged(MainWindow& w)
 {
     if (w.自动预览->isChecked())
         RunReplace(w);
+}
+
+// The current row of 搜索结果 (the last one clicked) shows its match in 搜索文本 while it is
+// selected.
+void resultRowRule(MainWindow& w)
+{
+    const QItemSelectionModel* selection = w.搜索结果->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isSelected(current))
+        ShowMatchOfRow(w, current.row());
 }
 
 void optionsBarRule(MainWindow& w, int page)
@@ -60,6 +72,10 @@ void WireMainWindowEvents(MainWindow& w)
         QObject::connect(box, &QPlainTextEdit::textChanged, &w, [&w] { searchTextChanged(w); });
     for (EditBox* box : {w.替换文本, w.匹配表达式, w.替换表达式})
         QObject::connect(box, &QPlainTextEdit::textChanged, &w, [&w] { replaceTextChanged(w); });
+
+    QItemSelectionModel* resultSelection = w.搜索结果->selectionModel();
+    QObject::connect(resultSelection, &QItemSelectionModel::currentChanged, &w, [&w] { resultRowRule(w); });
+    QObject::connect(resultSelection, &QItemSelectionModel::selectionChanged, &w, [&w] { resultRowRule(w); });
 
     onPressed(w.标签19, w, RunSearch);
     onPressed(w.标签26, w, RunReplace);

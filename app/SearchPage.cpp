@@ -4,7 +4,12 @@
 #include "BoxText.h"
 #include "FitColumnWidths.h"
 #include "MainWindow.h"
+#include "RejectionMark.h"
 #include "SearchRun.h"
+
+#include <QTextCursor>
+
+#include <algorithm>
 
 void RunSearch(MainWindow& window)
 {
@@ -15,6 +20,8 @@ void RunSearch(MainWindow& window)
     const SearchInputs inputs{BoxText(window.表达式), window.忽略大小写->isChecked(),
                               window.匹配多行->isChecked(), window.全局匹配->isChecked(),
                               BoxText(window.搜索文本)};
+    // The former matches go before the run, so that two collections are never held at once.
+    window.搜索文本->clearMatchHighlights();
     const SearchOutcome outcome = SearchRun(runner, inputs, *window.searchResultModel);
 
     const QColor colour = QColor::fromRgb(outcome.colour);
@@ -27,5 +34,28 @@ void RunSearch(MainWindow& window)
     }
     if (outcome.fitColumnWidths)
         FitColumnWidths(window.搜索结果);
+    ShowRejection(window.表达式, runner.LastFailure());
+    if (runner.LastFailure().ok())
+        window.搜索文本->setMatchHighlights(runner.Matches());
     // The runner goes here; the list keeps the collection it shares with it.
+}
+
+void ShowMatchOfRow(MainWindow& window, int row)
+{
+    const std::shared_ptr<const MatchCollection> matches = window.searchResultModel->matches();
+    if (!matches || row < 0 || row >= matches->count())
+        return;
+    EditBox* box = window.搜索文本;
+    const int textEnd = box->document()->characterCount() - 1;
+    const int start = std::clamp(matches->start(row), 0, textEnd);
+    const int end = std::clamp(matches->end(row), start, textEnd);
+    // The end is brought into view first and then the start, so a match longer than the box
+    // shows from its beginning.
+    QTextCursor cursor(box->document());
+    cursor.setPosition(end);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
 }
