@@ -153,7 +153,10 @@ QList<EditBox::MatchMark> EditBox::matchMarks(const QRect& area) const
                     // A match that goes on past the line break shows it as a space.
                     if (lastLine && end > lineEnd && followedByBlock)
                         x2 += lineBreakWidth;
-                    mark.rect = QRectF(origin.x() + std::min(x1, x2), top, std::abs(x2 - x1), line.height());
+                    // One pixel short of the line's height: the same colour on two lines
+                    // does not run together.
+                    mark.rect = QRectF(origin.x() + std::min(x1, x2), top, std::abs(x2 - x1),
+                                       std::max<qreal>(1, line.height() - 1));
                 }
                 marks.append(mark);
             }
@@ -214,7 +217,8 @@ QRectF EditBox::errorMarkRect() const
     qreal x2 = inBlock < line.textStart() + line.textLength() ? line.cursorToX(inBlock + 1) : x1;
     if (x2 <= x1)
         x2 = x1 + fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    x2 = std::max(x2, x1 + 4);
+    // At least two waves, so that a mark under a narrow character still reads as one.
+    x2 = std::max(x2, x1 + 8);
     const qreal bottom = origin.y() + line.y() + line.height();
     return QRectF(origin.x() + x1, bottom - 4, x2 - x1, 4);
 }

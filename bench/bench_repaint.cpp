@@ -48,7 +48,7 @@ std::vector<double> timeAtPositions(EditBox* box, int runs, const std::function<
         // The cursor goes on screen, so that a typed key does not scroll back to it.
         box->setTextCursor(box->cursorForPosition(box->viewport()->rect().center()));
         QApplication::processEvents();
-        step();  // warm the layout of the lines now on screen
+        step(); // warm the layout of the lines now on screen
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer timer;
             timer.start();

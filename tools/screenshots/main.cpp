@@ -1,8 +1,11 @@
 // Renders the main window offscreen and writes one PNG per page, at the design size and
-// maximised on a 1280 x 1024 screen:
+// maximised on a 1280 x 1024 screen, and two of the search page at the design size: its
+// matches highlighted with a result row selected, and a rejected expression marked:
 //   <folder>/page<N>-design.png, <folder>/page<N>-maximised.png   (N = 0, 1, 2)
+//   <folder>/search-highlight.png, <folder>/search-error.png
 
 #include "MainWindow.h"
+#include "SearchResultModel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,7 +36,42 @@ bool writePages(MainWindow& window, const QDir& folder, const QString& suffix)
     return ok;
 }
 
-}  // namespace
+bool writeWindow(MainWindow& window, const QDir& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = folder.filePath(name);
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(path), window.width(), window.height());
+    return true;
+}
+
+// The search page after a run with 自动预览 ticked: matches highlighted in 搜索文本, the second
+// result row selected; then an expression the engine rejects, marked where it fails.
+bool writeSearchPictures(MainWindow& window, const QDir& folder)
+{
+    window.选择夹->setCurrentIndex(0);
+    window.自动预览->setChecked(true);
+    window.搜索文本->setPlainText(QStringLiteral("联系人: alice@example.com, bob@mail.com\n"
+                                                 "备用: carol@corp.com；无效: dave@, @nobody.com\n"
+                                                 "2024-06-11 retry ok@host.com after timeout\n"
+                                                 "aaaa: adjacent matches a a"));
+    window.表达式->setPlainText(QStringLiteral("(\\w+)@(\\w+)\\.com|a"));
+    const QModelIndex second = window.searchResultModel->index(1, 0);
+    window.搜索结果->selectionModel()->setCurrentIndex(second, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+    window.搜索结果->setFocus();
+    bool ok = writeWindow(window, folder, QStringLiteral("search-highlight.png"));
+
+    window.表达式->setPlainText(QStringLiteral("(\\w+)@([z-a]+)\\.com"));
+    window.表达式->setFocus();
+    ok = writeWindow(window, folder, QStringLiteral("search-error.png")) && ok;
+    return ok;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,6 +108,7 @@ int main(int argc, char** argv)
         window.show();
         QApplication::processEvents();
         ok = writePages(window, folder, QStringLiteral("design")) && ok;
+        ok = writeSearchPictures(window, folder) && ok;
         window.close();
     }
     {
