@@ -27,7 +27,9 @@ SymbolButton::SymbolButton(const QString& text, QWidget* parent) : QPushButton(t
 {
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
-    setFont(symbolFont(font()));
+    // Every button shares one font; finding it measures several sizes, so do that once.
+    static const QFont shared = symbolFont(font());
+    setFont(shared);
 }
 
 void SymbolButton::paintEvent(QPaintEvent*)

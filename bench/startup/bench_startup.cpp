@@ -36,15 +36,20 @@ int main(int argc, char** argv)
     const int rounds = 15;
     std::vector<double> program;
     std::vector<double> bare;
-    runOnce(dir + "/startup_app");  // warm the file cache for both
+    std::vector<double> label;
+    runOnce(dir + "/startup_app");  // warm the file cache for all three
     runOnce(dir + "/startup_bare");
+    runOnce(dir + "/startup_label");
     for (int i = 0; i < rounds; ++i) {
         program.push_back(runOnce(dir + "/startup_app"));
         bare.push_back(runOnce(dir + "/startup_bare"));
+        label.push_back(runOnce(dir + "/startup_label"));
     }
     const double p = median(program);
     const double b = median(bare);
-    std::printf("startup\tmain window shown, loop idle (ms)\t%.1f\tbare Qt window (ms)\t%.1f\tratio\t%.2f\n", p, b,
-                b > 0 ? p / b : 0.0);
+    const double l = median(label);
+    std::printf("startup\tmain window shown, loop idle (ms)\t%.1f\tbare Qt window (ms)\t%.1f\tratio\t%.2f"
+                "\twindow with one Chinese label (ms)\t%.1f\n",
+                p, b, b > 0 ? p / b : 0.0, l);
     return 0;
 }
