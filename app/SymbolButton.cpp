@@ -13,7 +13,7 @@ QFont symbolFont(const QFont& base)
                    QStringLiteral("monospace")});
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
-    for (int px = 11; px >= 7; --px) {
+    for (int px = 10; px >= 7; --px) {
         f.setPixelSize(px);
         if (QFontMetrics(f).horizontalAdvance(QLatin1Char('M')) <= 6)
             break;
