@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_COMPILER=clang++ \
   -DTARSEL_BUILD_FUZZ=ON -DTARSEL_BUILD_TESTS=OFF >/dev/null
 targets=$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2086
@@ -28,8 +28,9 @@ for t in $targets; do
     tail -40 "build-fuzz/$t.log"
     status=1
   else
-    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "build-fuzz/$t.log" || true
-    grep -E 'cov: [0-9]+' "build-fuzz/$t.log" | tail -1 || true
+    # Executions, edges covered (cov), features (ft) and the corpus reached.
+    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' \
+      "build-fuzz/$t.log" || true
   fi
 done
 exit $status
