@@ -15,8 +15,12 @@ IniFileContents LoadIniFile(const QString& path)
         return contents;
     contents.state = IniFileContents::State::Unusable;
     // Not a regular file (a directory, a pipe, a device): never opened, so a pipe cannot block.
-    if (!info.isFile() || info.size() > IniFileMaxBytes)
+    if (!info.isFile())
         return contents;
+    if (info.size() > IniFileMaxBytes) {
+        contents.state = IniFileContents::State::Oversized;
+        return contents;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return contents;
@@ -31,11 +35,15 @@ IniFileContents LoadIniFile(const QString& path)
             break;
         bytes += more;
     }
-    if (file.error() != QFileDevice::NoError || bytes.size() > IniFileMaxBytes)
+    if (file.error() != QFileDevice::NoError)
         return contents;
-    std::optional<IniDocument> document = IniDocument::fromBytes(bytes);
-    if (!document)
+    std::optional<IniDocument> document;
+    if (bytes.size() <= IniFileMaxBytes)
+        document = IniDocument::fromBytes(bytes);
+    if (!document) {
+        contents.state = IniFileContents::State::Oversized;
         return contents;
+    }
     contents.state = IniFileContents::State::Loaded;
     contents.document = std::move(*document);
     return contents;
@@ -43,8 +51,7 @@ IniFileContents LoadIniFile(const QString& path)
 
 bool SaveIniFile(const QString& path, const IniDocument& document)
 {
-    // A file beyond the bound would not be read at the next start, and a file that is not read
-    // is never replaced: writing it would stop every later save. The old file stays instead.
+    // A file beyond the bound would not be read at the next start: the old file stays instead.
     const QByteArray bytes = document.toBytes();
     if (bytes.size() > IniFileMaxBytes)
         return false;

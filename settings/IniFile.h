@@ -10,9 +10,11 @@ struct IniFileContents
     enum class State {
         Missing,   // no file: an empty document, and a save may create the file
         Loaded,    // the file's document
-        Unusable,  // something is there that is not a readable settings file (a directory, a
-                   // file larger than MaxBytes or with too many lines, a read error): an empty
-                   // document, and a save must leave it alone
+        Oversized, // a regular file larger than IniFileMaxBytes or with too many lines: not a
+                   // settings file this program wrote (its saves stay below the bound), so it
+                   // is not read, and a save replaces it with a clean file
+        Unusable,  // something is there that cannot be read as a file (a directory, a pipe, a
+                   // read error): an empty document, and a save must leave it alone
     };
     State state = State::Missing;
     IniDocument document;

@@ -161,16 +161,16 @@ private slots:
                  QStringList{QFileInfo(m_path).fileName()});
     }
 
-    // Something at the path that is not read as a settings file: the design values, and a save
-    // leaves it as it was.
-    void unreadableThingLeftAlone_data()
+    // Something at the path that is not read as a settings file: the design values; a save
+    // replaces a huge file with a clean one and leaves a directory as it was.
+    void unreadableThingAtThePath_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("directory where the file should be") << QStringLiteral("directory");
         QTest::newRow("100 MB file") << QStringLiteral("100 MB");
     }
 
-    void unreadableThingLeftAlone()
+    void unreadableThingAtThePath()
     {
         QFETCH(QString, kind);
         const QByteArray head = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=huge\r\n"));
@@ -194,10 +194,10 @@ private slots:
             QVERIFY(QFileInfo(m_path).isDir());
             QVERIFY(QDir(m_path).isEmpty());
         } else {
-            QCOMPARE(QFileInfo(m_path).size(), qint64(100 * 1024 * 1024));
-            QFile in(m_path);
-            QVERIFY(in.open(QIODevice::ReadOnly));
-            QCOMPARE(in.read(head.size()), head);
+            QVERIFY(QFileInfo(m_path).size() < 4096);
+            FakeControls reloaded;
+            TransferSettings(m_path, m_section, reloaded, false);
+            QCOMPARE(reloaded.texts, closing.texts);
         }
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QFileInfo(m_path).fileName()});

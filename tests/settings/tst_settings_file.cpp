@@ -529,7 +529,7 @@ private slots:
         QVERIFY(controls.hasDesignValues());
     }
 
-    void hugeFileIgnoredAndLeftAlone()
+    void hugeFileIgnoredAndReplacedByACleanOne()
     {
         // 100 MB, sparse: a settings section at its start, zeros after it.
         const QByteArray head = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=huge\r\n"));
@@ -538,14 +538,15 @@ private slots:
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
+        controls.texts[Setting::SearchText] = QStringLiteral("after the huge file");
         TransferSettings(m_path, Section, controls, true);
-        QCOMPARE(QFileInfo(m_path).size(), qint64(100 * 1024 * 1024));
-        QFile file(m_path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.read(head.size()), head);
+        QVERIFY(QFileInfo(m_path).size() < 4096);
+        FakeControls again;
+        TransferSettings(m_path, Section, again, false);
+        QCOMPARE(again.texts[Setting::SearchText], QStringLiteral("after the huge file"));
     }
 
-    void tooManyLinesIgnoredAndLeftAlone()
+    void tooManyLinesIgnoredAndReplacedByACleanOne()
     {
         const QByteArray bytes = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=x\r\n")) + QByteArray(IniDocument::MaxLines, '\n');
         writeAll(m_path, bytes);
@@ -553,7 +554,7 @@ private slots:
         TransferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
         TransferSettings(m_path, Section, controls, true);
-        QCOMPARE(QFileInfo(m_path).size(), qint64(bytes.size()));
+        QVERIFY(QFileInfo(m_path).size() < 4096);
     }
 
     void binaryGarbageSurvivesAndSectionIsAdded()
