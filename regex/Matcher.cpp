@@ -51,7 +51,7 @@ RegexStatus compileFailure(int code)
     case PCRE2_ERROR_TOO_MANY_CAPTURES:
     case PCRE2_ERROR_HEAP_FAILED:
     case PCRE2_ERROR_PATTERN_STRING_TOO_LONG:
-        return {RegexFailure::Syntax, 0, TooLargeMessage};
+        return {RegexFailure::Syntax, -1, TooLargeMessage};  // the whole expression, no one place
     default: {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(code, buffer, 256);

@@ -477,7 +477,7 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
         t.plan = planLiterals(*parsed.tree.root, ignoreCase, multiline);
         return t;
     } catch (const TooComplex&) {
-        return SyntaxError{0, QStringLiteral("表达式过长或过于复杂，无法编译")};
+        return SyntaxError{-1, QStringLiteral("表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {
         return SyntaxError{t.position, QStringLiteral("第%1个字符处的重复次数超过65535").arg(t.position + 1)};
     }
