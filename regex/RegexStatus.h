@@ -18,3 +18,7 @@ struct RegexStatus
 
     bool ok() const { return kind == RegexFailure::None; }
 };
+
+// The message for the user: the engine's message, followed by the position of the fault
+// ("第N个字符", 1-based) when there is one and the message does not already say it.
+QString DescribeRejection(const RegexStatus& status);

@@ -1,21 +1,5 @@
 #include "ReplaceRun.h"
 
-namespace {
-
-// The engine's message, with the position of the fault when the message does not give it.
-QString describeRejection(const RegexStatus& status)
-{
-    QString text = status.message;
-    if (status.position >= 0) {
-        const QString where = QStringLiteral("第%1个字符").arg(status.position + 1);
-        if (!text.contains(where))
-            text += (text.isEmpty() ? QString() : QStringLiteral("，")) + where;
-    }
-    return text;
-}
-
-} // namespace
-
 ReplaceOutcome ReplaceRun(RegexRunner& runner, const ReplaceInputs& inputs)
 {
     runner.Create(inputs.pattern, inputs.ignoreCase, inputs.multiline, inputs.global);
@@ -24,7 +8,7 @@ ReplaceOutcome ReplaceRun(RegexRunner& runner, const ReplaceInputs& inputs)
     const RegexStatus failure = runner.LastFailure();
     switch (failure.kind) {
     case RegexFailure::Syntax:
-        out.header = QStringLiteral("替换结果 - 表达式错误：") + describeRejection(failure);
+        out.header = QStringLiteral("替换结果 - 表达式错误：") + DescribeRejection(failure);
         out.colour = ReplaceOutcome::Red;
         break;
     case RegexFailure::Budget:

@@ -2,25 +2,13 @@
 
 namespace {
 
-// The engine's message, with the position of the fault when the message does not give it.
-QString describeRejection(const RegexStatus& status)
-{
-    QString text = status.message;
-    if (status.position >= 0) {
-        const QString where = QStringLiteral("第%1个字符").arg(status.position + 1);
-        if (!text.contains(where))
-            text += (text.isEmpty() ? QString() : QStringLiteral("，")) + where;
-    }
-    return text;
-}
-
 SearchOutcome noMatchOutcome(const RegexStatus& failure)
 {
     SearchOutcome out;
     out.colour = SearchOutcome::Red;
     switch (failure.kind) {
     case RegexFailure::Syntax:
-        out.caption = QStringLiteral("搜索结果 - 表达式错误：") + describeRejection(failure);
+        out.caption = QStringLiteral("搜索结果 - 表达式错误：") + DescribeRejection(failure);
         break;
     case RegexFailure::Budget:
         out.caption = QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
