@@ -57,6 +57,43 @@ void fitToContent(QTableView* list, int column)
     header->resizeSection(column, width);
 }
 
+// The widest cell of a column whose text advances are known: a cell's size is its text's
+// natural width plus the same margins on every row, so only rows whose advance comes within a
+// little of the largest can hold the widest cell; those are measured by the view itself.
+void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& advances)
+{
+    constexpr qreal kSlack = 2.0;
+    QAbstractItemModel* model = list->model();
+    const int rows = model->rowCount();
+    qreal widest = 0;
+    for (int row = 0; row < rows && row < advances.size(); ++row)
+        widest = std::max(widest, advances[row]);
+    const auto plainLine = [](const QString& text) {
+        if (text.isEmpty())
+            return true;
+        if (text.front().isSpace() || text.back().isSpace())
+            return false;
+        return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+            && !text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator);
+    };
+    const int grid = list->showGrid() ? 1 : 0;
+    int width = 0;
+    const QHeaderView* vertical = list->verticalHeader();
+    for (int row = 0; row < rows; ++row) {
+        if (vertical->isSectionHidden(row))
+            continue;
+        const QModelIndex index = model->index(row, column);
+        const bool known = row < advances.size() && advances[row] >= 0 && plainLine(index.data(Qt::DisplayRole).toString());
+        if (known && advances[row] < widest - kSlack)
+            continue;
+        width = std::max(width, list->sizeHintForIndex(index).width() + grid);
+    }
+    QHeaderView* header = list->horizontalHeader();
+    if (!header->isHidden())
+        width = std::max(width, header->sectionSizeHint(column));
+    header->resizeSection(column, width);
+}
+
 void fitToHeader(QTableView* list, int column)
 {
     QHeaderView* header = list->horizontalHeader();
@@ -67,11 +104,19 @@ void fitToHeader(QTableView* list, int column)
 
 void FitColumnWidths(QTableView* list)
 {
+    FitColumnWidths(list, -1, {});
+}
+
+void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& advances)
+{
     if (!list || !list->model())
         return;
     const QList<ColumnWidthCode> codes = DecideColumnWidths(*list->model());
     for (int k = 0; k < codes.size(); ++k) {
-        if (codes[k] == ColumnWidthCode::FitContent)
+        if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn
+            && list->model()->rowCount() <= kSampledAbove)
+            fitToMeasuredContent(list, k, advances);
+        else if (codes[k] == ColumnWidthCode::FitContent)
             fitToContent(list, k);
         else
             fitToHeader(list, k);

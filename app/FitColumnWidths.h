@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QList>
+
 class QTableView;
 
 // Sizes every column of a report-style list to its widest cell when some cell of the column
 // is longer (in GB18030 bytes) than the column's title, and to its header text otherwise.
 // A list without rows keeps its widths.
 void FitColumnWidths(QTableView* list);
+
+// FitColumnWidths with the advances of the texts of one column already measured in the list's
+// font (advances[row], e.g. QFontMetricsF::horizontalAdvance of each text): the view is asked
+// for the cell sizes of that column only on the rows whose text is about the widest, which
+// gives the same widths at a fraction of the cost. Rows whose width a plain advance may not
+// tell (several lines, spaces at an end) or whose advance is negative (unknown) are always
+// asked.
+void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& advances);

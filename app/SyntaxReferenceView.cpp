@@ -19,23 +19,38 @@ namespace {
 
 constexpr int kTooltipWrapWidth = 400;
 
-} // namespace
-
-QString SymbolTooltip(const QString& description)
+// The tooltip of a description whose advance in the tooltip font is `advance`
+// (QFontMetricsF::horizontalAdvance; QFontMetrics rounds it the same way).
+QString tooltipWithAdvance(const QString& description, qreal advance)
 {
     if (description.isEmpty())
         return {};
     // A table of fixed width makes the rich-text tooltip wrap there; a text that fits on one
     // line gets a table just as wide as the text.
-    const int natural = QFontMetrics(QToolTip::font()).horizontalAdvance(description) + 1;
+    const int natural = qRound(advance) + 1;
     const int width = std::min(natural, kTooltipWrapWidth);
     return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>%2</td></tr></table>")
         .arg(width)
         .arg(description.toHtmlEscaped());
 }
 
+} // namespace
+
+QString SymbolTooltip(const QString& description)
+{
+    if (description.isEmpty())
+        return {};
+    return tooltipWithAdvance(description, QFontMetricsF(QToolTip::font()).horizontalAdvance(description));
+}
+
 void BuildSyntaxReference(MainWindow& window)
 {
+    // Each explanation is measured once: for its button's tooltip and, when the list shows the
+    // tooltip font, for fitting the list's explanation column.
+    const QFontMetricsF tooltipMetrics(QToolTip::font());
+    const bool listInTooltipFont = window.语法->font() == QToolTip::font();
+    // Rows the list already had are not measured here (a negative advance: unknown).
+    QList<qreal> advances(window.syntaxModel->rowCount(), -1.0);
     const QList<TablePair> lines = ParseTableText(SyntaxTableText());
     int x = kSymbolBarFirstLeft;
     for (int i = 1; i <= lines.size(); ++i) {
@@ -47,7 +62,9 @@ void BuildSyntaxReference(MainWindow& window)
 
         SymbolButton* button = CopySymbolButton(*window.符_);
         button->setText(symbol);
-        button->setToolTip(SymbolTooltip(description));
+        const qreal advance = description.isEmpty() ? 0 : tooltipMetrics.horizontalAdvance(description);
+        advances.append(advance);
+        button->setToolTip(tooltipWithAdvance(description, advance));
         button->setProperty(kSymbolTagProperty, QString::number(i));
         button->resize(SymbolButtonWidth(symbol), button->height());
         button->setVisible(true);
@@ -56,7 +73,10 @@ void BuildSyntaxReference(MainWindow& window)
         QObject::connect(button, &QAbstractButton::clicked, &window,
                          [button] { OnSymbolButtonClicked(button); });
     }
-    FitColumnWidths(window.语法);
+    if (listInTooltipFont)
+        FitColumnWidths(window.语法, 1, advances);
+    else
+        FitColumnWidths(window.语法);
 }
 
 void OnSymbolButtonClicked(QAbstractButton* source)

@@ -1,6 +1,7 @@
 // The syntax list, the symbol bar and the catalogue in the real window: what they hold after
 // start-up and what clicking and choosing put into the expression boxes.
 #include "AppGlobals.h"
+#include "FitColumnWidths.h"
 #include "InsertIntoTarget.h"
 #include "MainWindow.h"
 #include "ReferenceTexts.h"
@@ -99,6 +100,30 @@ private slots:
         QCOMPARE(w->syntaxModel->item(7, 0)->text(), QStringLiteral("(pattern)"));
         // Fitted: the explanation column is wider than its design width of 50.
         QVERIFY(w->语法->columnWidth(1) > 50);
+    }
+
+    void syntaxColumnsFittedAsTheViewMeasuresEveryCell()
+    {
+        // Start-up fits the list from the explanations' measured advances; the view's own
+        // measuring of every cell must come to the same widths.
+        const int symbolWidth = w->语法->columnWidth(0);
+        const int explanationWidth = w->语法->columnWidth(1);
+        FitColumnWidths(w->语法);
+        QCOMPARE(w->语法->columnWidth(0), symbolWidth);
+        QCOMPARE(w->语法->columnWidth(1), explanationWidth);
+    }
+
+    void tooltipTablesAsWideAsTheirText()
+    {
+        const QList<SymbolButton*> buttons = symbolButtons();
+        QCOMPARE(buttons.size(), 31);
+        const QFontMetrics metrics(QToolTip::font());
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QString description = Globals().SyntaxEntries.at(i).description;
+            const int width = std::min(metrics.horizontalAdvance(description) + 1, 400);
+            QVERIFY2(buttons.at(i)->toolTip().startsWith(QStringLiteral("<table width=\"%1\"").arg(width)),
+                     qPrintable(buttons.at(i)->toolTip().left(40)));
+        }
     }
 
     void symbolButtonsSideBySideFrom5To670()
