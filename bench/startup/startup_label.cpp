@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     QLabel window(QStringLiteral("正则表达式"));
     window.resize(684, 600);
     window.show();
+    // Lay the text out now, as the main window does while it is built, so that the fonts are
+    // really loaded before the report.
+    (void)window.sizeHint();
     reportWhenIdle(startedAt);
     return QApplication::exec();
 }
