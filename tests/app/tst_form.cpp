@@ -3,6 +3,7 @@
 
 #include "AppGlobals.h"
 #include "MainWindow.h"
+#include "TutorialWriter.h"
 #include "SearchResultModel.h"
 
 #include <QAbstractItemView>
@@ -93,6 +94,11 @@ class FormTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Pressing the tutorial links writes the documents; nothing is handed to the desktop.
+    void initTestCase()
+    {
+        SetDesktopOpener([](const QString&) { return true; });
+    }
     void init() { Globals().IniPath.clear(); }
 
     void component_data();
