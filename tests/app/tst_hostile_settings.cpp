@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include "SmallTmpfs.h"
+
 #include <QTest>
 
 #include <csignal>
@@ -53,37 +55,6 @@ QStringList restoredState(const MainWindow& w)
     state << QStringLiteral("page=") + QString::number(w.选择夹->currentIndex());
     return state;
 }
-
-// A small tmpfs mounted for the guard's lifetime; needs the right to mount (root in the test
-// machines), otherwise isMounted() is false.
-class SmallTmpfs
-{
-public:
-    explicit SmallTmpfs(const QString& path) : m_path(path)
-    {
-        QDir().mkpath(path);
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path}) == 0;
-    }
-    ~SmallTmpfs()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
-    }
-    SmallTmpfs(const SmallTmpfs&) = delete;
-    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
-    bool isMounted() const { return m_mounted; }
-    bool remountReadOnly() const
-    {
-        return QProcess::execute(QStringLiteral("mount"),
-                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path}) == 0;
-    }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
 
 } // namespace
 

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "SmallTmpfs.h"
+
 #include <QTest>
 
 #include <memory>
@@ -50,35 +52,6 @@ struct RecordingOpener
             return !refusedSuffixes.contains(QFileInfo(path).suffix());
         });
     }
-};
-
-// A tmpfs of 64 KiB mounted for the guard's lifetime, when this machine lets the tests mount.
-class SmallTmpfs
-{
-public:
-    explicit SmallTmpfs(const QString& path) : m_path(path)
-    {
-        m_mounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path}) == 0;
-    }
-    ~SmallTmpfs()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
-    }
-    SmallTmpfs(const SmallTmpfs&) = delete;
-    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
-    bool isMounted() const { return m_mounted; }
-    bool remountReadOnly() const
-    {
-        return QProcess::execute(QStringLiteral("mount"),
-                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path}) == 0;
-    }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
 };
 
 } // namespace
