@@ -1,9 +1,9 @@
 #include "WorkbenchFixture.h"
 
-#include "../search/StandInEngines.h"
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
 #include "RegexRunner.h"
+#include "StandInEngines.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -2,9 +2,11 @@
 // window closes: it starts with what it can read and the design values for the rest, reports
 // nothing, closes normally, and never damages the file that is there.
 #include "AppGlobals.h"
+#include "FileBytes.h"
 #include "MainWindow.h"
 #include "SettingsTable.h"
 
+#include "SmallTmpfs.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,6 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include "SmallTmpfs.h"
 
 #include <QTest>
 
@@ -21,24 +22,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray gbk(const QString& text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // What the settings restore: the five texts, the four options, the five splitter tops and the page.
 QStringList restoredState(const MainWindow& w)

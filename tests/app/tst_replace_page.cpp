@@ -1,6 +1,6 @@
 #include "WorkbenchFixture.h"
 
-#include "../search/StandInEngines.h"
+#include "StandInEngines.h"
 
 namespace {
 
@@ -88,25 +88,41 @@ private slots:
         QCOMPARE(w().替换结果->toPlainText(), QString());
     }
 
-    void globalClicked_rerunsAtOnce()
+    // A click on an option reruns the replacement at once, in both directions.
+    void optionClicked_rerunsAtOnce_data()
     {
-        typeReplace("foo", "o", "0");
-        QVERIFY(w().全局匹配->isChecked());
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
-        Workbench::click(w().全局匹配);
-        QVERIFY(!w().全局匹配->isChecked());
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f0o"));
-        Workbench::click(w().全局匹配);
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<QString>("unticked");
+
+        QTest::newRow("全局匹配") << "全局匹配"
+                                  << "foo"
+                                  << "f00"
+                                  << "f0o";
+        QTest::newRow("忽略大小写") << "忽略大小写"
+                                    << "fOo"
+                                    << "f00"
+                                    << "fO0";
     }
 
-    void ignoreCaseClicked_rerunsAtOnce()
+    void optionClicked_rerunsAtOnce()
     {
-        typeReplace("fOo", "o", "0");
-        QVERIFY(w().忽略大小写->isChecked());
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
-        Workbench::click(w().忽略大小写);
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("fO0"));
+        QFETCH(QString, option);
+        QFETCH(QString, text);
+        QFETCH(QString, ticked);
+        QFETCH(QString, unticked);
+
+        auto* box = w().findChild<QCheckBox*>(option);
+        QVERIFY(box);
+        typeReplace(text, "o", "0");
+        QVERIFY(box->isChecked());
+        QCOMPARE(w().替换结果->toPlainText(), ticked);
+        Workbench::click(box);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(w().替换结果->toPlainText(), unticked);
+        Workbench::click(box);
+        QCOMPARE(w().替换结果->toPlainText(), ticked);
     }
 
     // The run label works with 自动预览 unticked too, and the run leaves the search page alone.

@@ -1,6 +1,6 @@
 #include "WorkbenchFixture.h"
 
-#include "../search/StandInEngines.h"
+#include "StandInEngines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,16 +56,20 @@ private slots:
         QTest::addColumn<QStringList>("cells");
 
         QTest::newRow("one match without groups")
-            << "xabbbc" << "ab+" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << "xabbbc"
+            << "ab+" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
             << QStringList{"(1)|abbb"};
         QTest::newRow("two groups, three matches")
-            << "a@x.com bb@yy.com ccc@zzz.com" << "(\\w+)@(\\w+)\\.com"
-            << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2") << (kTwoColumns + QStringList{kSub1, kSub2})
+            << "a@x.com bb@yy.com ccc@zzz.com"
+            << "(\\w+)@(\\w+)\\.com" << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2")
+            << (kTwoColumns + QStringList{kSub1, kSub2})
             << QStringList{"(1)|a@x.com|a|x", "(2)|bb@yy.com|bb|yy", "(3)|ccc@zzz.com|ccc|zzz"};
         QTest::newRow("group that took no part")
-            << "ab axb" << "a(x)?(b)" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
+            << "ab axb"
+            << "a(x)?(b)" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
             << (kTwoColumns + QStringList{kSub1, kSub2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
-        QTest::newRow("no match") << "abc" << "(q)" << kNoMatch << kTwoColumns << QStringList{};
+        QTest::newRow("no match") << "abc"
+                                  << "(q)" << kNoMatch << kTwoColumns << QStringList{};
     }
 
     void typing_rebuildsTheTable()
@@ -93,8 +97,8 @@ private slots:
 
         QTest::newRow("rejected expression")
             << "(\\w" << defaultEngineFactory() << QStringLiteral("搜索结果 - 表达式错误：");
-        QTest::newRow("budget stop")
-            << "(\\w)" << BudgetStopFactory() << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
+        QTest::newRow("budget stop") << "(\\w)" << BudgetStopFactory()
+                                     << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
         QTest::newRow("engine cannot be made") << "(\\w)" << MissingEngineFactory() << kNoMatch;
         QTest::newRow("no match") << "(q)" << defaultEngineFactory() << kNoMatch;
     }
@@ -193,35 +197,36 @@ private slots:
         QVERIFY(w().搜索结果->horizontalHeader()->sectionSize(1) >= widest);
     }
 
-    // Row copying through the labels and the platform clipboard.
+    // Row copying through the label "复制" and the platform clipboard: cells joined by ";", rows
+    // by CR LF, a line break inside a match kept as it is, nothing to copy giving the empty text.
+    void copyAllRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("clipboard");
+
+        QTest::newRow("two rows with two groups")
+            << "ab@cd x@y"
+            << "(\\w+)@(\\w*)" << QStringLiteral("(1);ab@cd;ab;cd\r\n(2);x@y;x;y");
+        QTest::newRow("last sub-match empty ends in a semicolon")
+            << "a@ b@c"
+            << "(\\w)@(\\w?)" << QStringLiteral("(1);a@;a;\r\n(2);b@c;b;c");
+        QTest::newRow("match spanning lines") << "a1\n2b"
+                                              << "a[\\s\\S]*b" << QStringLiteral("(1);a1\n2b");
+        QTest::newRow("empty list puts the empty text") << "abc"
+                                                        << "q" << QString();
+    }
+
     void copyAllRows()
     {
-        typeSearch("ab@cd x@y", "(\\w+)@(\\w*)");
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(QString, clipboard);
+
+        typeSearch(text, pattern);
         QGuiApplication::clipboard()->setText("old");
         Workbench::press(w().标签13);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);ab@cd;ab;cd\r\n(2);x@y;x;y"));
-    }
-
-    void copyAllRows_lastSubMatchEmptyEndsInSemicolon()
-    {
-        typeSearch("a@ b@c", "(\\w)@(\\w?)");
-        Workbench::press(w().标签13);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);a@;a;\r\n(2);b@c;b;c"));
-    }
-
-    void copyAllRows_matchSpanningLines()
-    {
-        typeSearch("a1\n2b", "a[\\s\\S]*b");
-        Workbench::press(w().标签13);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);a1\n2b"));
-    }
-
-    void copyAllRows_emptyList_putsTheEmptyText()
-    {
-        typeSearch("abc", "q");
-        QGuiApplication::clipboard()->setText("old");
-        Workbench::press(w().标签13);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 
     void copySelectedRows_inListOrder()

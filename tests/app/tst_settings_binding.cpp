@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "FileBytes.h"
 #include "MainWindow.h"
 #include "ReplacePage.h"
 #include "SearchPage.h"
@@ -15,12 +16,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray gbk(const QString& text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
 
 // The file's lines, decoded, without their CR LF.
 QStringList fileLines(const QString& path)
@@ -44,7 +39,7 @@ QString storedValue(const QString& path, const QString& key)
     return QStringLiteral("<missing>");
 }
 
-}  // namespace
+} // namespace
 
 class SettingsBindingTest : public QObject
 {
@@ -173,7 +168,8 @@ private slots:
 
         // The stored geometry is ignored, even when it is something else entirely.
         QFile::remove(m_path);
-        writeFile(QStringLiteral("窗口位置=3\r\n窗口左边=-3000\r\n窗口顶边=5\r\n窗口宽度=300\r\n窗口高度=200\r\n"));
+        writeFile(
+            QStringLiteral("窗口位置=3\r\n窗口左边=-3000\r\n窗口顶边=5\r\n窗口宽度=300\r\n窗口高度=200\r\n"));
         auto w = start();
         QVERIFY(w->windowState() & Qt::WindowMaximized);
         QCOMPARE(w->geometry(), designClient);
@@ -198,7 +194,8 @@ private slots:
         }
         QCOMPARE(storedValue(m_path, QStringLiteral("窗口位置")), QStringLiteral("2"));
 
-        writeFile(QStringLiteral("窗口位置=2\r\n窗口左边=-3000\r\n窗口顶边=5\r\n窗口宽度=300\r\n窗口高度=200\r\n"));
+        writeFile(
+            QStringLiteral("窗口位置=2\r\n窗口左边=-3000\r\n窗口顶边=5\r\n窗口宽度=300\r\n窗口高度=200\r\n"));
         auto w = start();
         QCOMPARE(w->windowState(), Qt::WindowNoState);
         QCOMPARE(WindowFrameGeometry(*w), design);
@@ -206,7 +203,8 @@ private slots:
 
     void closedNormalStartsAtStoredPlacementOffScreenIncluded()
     {
-        writeFile(QStringLiteral("窗口位置=0\r\n窗口左边=-3000\r\n窗口顶边=-40\r\n窗口宽度=900\r\n窗口高度=700\r\n"));
+        writeFile(QStringLiteral(
+            "窗口位置=0\r\n窗口左边=-3000\r\n窗口顶边=-40\r\n窗口宽度=900\r\n窗口高度=700\r\n"));
         auto w = start();
         QCOMPARE(WindowFrameGeometry(*w), QRect(-3000, -40, 900, 700));
         w->show();

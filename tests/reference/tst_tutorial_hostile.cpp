@@ -3,15 +3,17 @@
 // page written for a desktop that cannot open archives. Nothing outside the documents'
 // directory is written, a failed write opens nothing and leaves nothing half-written, and
 // nothing blocks or crashes.
+#include "FileBytes.h"
+#include "RecordingOpener.h"
 #include "TutorialDocuments.h"
 #include "TutorialWriter.h"
 
+#include "SmallTmpfs.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include "SmallTmpfs.h"
 
 #include <QTest>
 
@@ -20,18 +22,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 QStringList entries(const QString& directory)
 {
     QStringList names =
@@ -39,20 +29,6 @@ QStringList entries(const QString& directory)
     names.sort();
     return names;
 }
-
-struct RecordingOpener
-{
-    QStringList opened;
-    QStringList refusedSuffixes;
-
-    void install()
-    {
-        SetDesktopOpener([this](const QString& path) {
-            opened.append(path);
-            return !refusedSuffixes.contains(QFileInfo(path).suffix());
-        });
-    }
-};
 
 } // namespace
 

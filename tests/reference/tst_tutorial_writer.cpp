@@ -1,6 +1,8 @@
 // Writing a tutorial out and handing it to the desktop: exact bytes, whole-or-nothing replacement,
 // no symbolic link followed, nothing opened after a failed write, and the .html mend for archives
 // the desktop cannot open.
+#include "FileBytes.h"
+#include "RecordingOpener.h"
 #include "TutorialDocuments.h"
 #include "TutorialWriter.h"
 
@@ -12,34 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Records every file the desktop is asked to open and answers as told per file suffix.
-struct RecordingOpener
-{
-    QStringList opened;
-    QStringList refusedSuffixes;
-
-    void install()
-    {
-        SetDesktopOpener([this](const QString& path) {
-            opened.append(path);
-            return !refusedSuffixes.contains(QFileInfo(path).suffix());
-        });
-    }
-};
 
 } // namespace
 
@@ -74,7 +48,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.path() + QLatin1Char('/') + name;
         if (!existing.isNull())
-            writeBytes(path, existing);
+            QVERIFY(writeAll(path, existing));
 
         RecordingOpener opener;
         opener.install();
@@ -100,7 +74,7 @@ private slots:
         QFETCH(QString, directoryInTemp);
         QFETCH(QString, plantedDirectory);
         QTemporaryDir dir;
-        writeBytes(dir.filePath(QStringLiteral("afile")), "content");
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("afile")), "content"));
         const QString name = plantedDirectory.isEmpty() ? QStringLiteral("x.txt") : plantedDirectory;
         if (!plantedDirectory.isEmpty())
             QVERIFY(QDir(dir.path()).mkdir(plantedDirectory));
@@ -134,7 +108,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString victim = elsewhere.filePath(QStringLiteral("victim"));
         if (!dangling)
-            writeBytes(victim, "precious");
+            QVERIFY(writeAll(victim, "precious"));
         const QString target = dir.filePath(AdvancedTutorialFileName());
         QVERIFY(QFile::link(victim, target));
 
@@ -237,7 +211,7 @@ private slots:
         QFETCH(bool, besideProgram);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
-        writeBytes(dir.filePath(QStringLiteral("bin/file")), "x");
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("bin/file")), "x"));
         const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 

@@ -1,6 +1,6 @@
 #include "ReplaceRun.h"
 
-#include "../search/StandInEngines.h"
+#include "StandInEngines.h"
 
 #include <QTest>
 
@@ -23,19 +23,18 @@ private slots:
         QTest::addColumn<bool>("red");
 
         const QString plain = QStringLiteral("替换结果");
-        QTest::newRow("global") << "o" << false << true << "0" << defaultEngineFactory()
-                                << "f00 bar B0O" << plain << false;
-        QTest::newRow("first only") << "o" << false << false << "0" << defaultEngineFactory()
-                                    << "f0o bar BoO" << plain << false;
-        QTest::newRow("ignore case") << "o" << true << true << "0" << defaultEngineFactory()
-                                     << "f00 bar B00" << plain << false;
+        QTest::newRow("global") << "o" << false << true << "0" << defaultEngineFactory() << "f00 bar B0O"
+                                << plain << false;
+        QTest::newRow("first only") << "o" << false << false << "0" << defaultEngineFactory() << "f0o bar BoO"
+                                    << plain << false;
+        QTest::newRow("ignore case") << "o" << true << true << "0" << defaultEngineFactory() << "f00 bar B00"
+                                     << plain << false;
         QTest::newRow("no match gives the text unchanged")
             << "z" << false << true << "0" << defaultEngineFactory() << "foo bar BoO" << plain << false;
         QTest::newRow("empty result of a successful run")
             << "[\\s\\S]+" << false << true << "" << defaultEngineFactory() << "" << plain << false;
-        QTest::newRow("rejected expression")
-            << "(o" << false << true << "0" << defaultEngineFactory() << ""
-            << QStringLiteral("替换结果 - 表达式错误：") << true;
+        QTest::newRow("rejected expression") << "(o" << false << true << "0" << defaultEngineFactory() << ""
+                                             << QStringLiteral("替换结果 - 表达式错误：") << true;
         QTest::newRow("budget stop") << "o" << false << true << "0" << BudgetStopFactory() << ""
                                      << QStringLiteral("替换结果 - 匹配超时：表达式过于复杂") << true;
         QTest::newRow("engine cannot be made")
@@ -67,10 +66,11 @@ private slots:
         const ReplaceOutcome out = ReplaceRun(runner, {"ab[", false, false, true, "abc", "x"});
         const RegexStatus failure = runner.LastFailure();
         QCOMPARE(failure.kind, RegexFailure::Syntax);
-        QCOMPARE(out.header, QStringLiteral("替换结果 - 表达式错误：") + failure.message +
-                                 (failure.message.contains(QStringLiteral("第%1个字符").arg(failure.position + 1))
-                                      ? QString()
-                                      : QStringLiteral("，第%1个字符").arg(failure.position + 1)));
+        QCOMPARE(out.header,
+                 QStringLiteral("替换结果 - 表达式错误：") + failure.message +
+                     (failure.message.contains(QStringLiteral("第%1个字符").arg(failure.position + 1))
+                          ? QString()
+                          : QStringLiteral("，第%1个字符").arg(failure.position + 1)));
     }
 
     // The run hands both texts, in this order, and the three flags to the engine unchanged.

@@ -2,6 +2,7 @@
 // entries it can read and the design values for the rest, and a later save leaves a file that
 // loads back exactly as saved.
 #include "FakeControls.h"
+#include "FileBytes.h"
 #include "IniDocument.h"
 #include "IniFile.h"
 #include "SettingsTransfer.h"
@@ -21,12 +22,6 @@ namespace {
 using Texts = QHash<Setting, QString>;
 using Ticks = QHash<Setting, bool>;
 
-QByteArray gbk(const QString& text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
-
 QByteArray randomBytes(qsizetype size, quint32 seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -34,12 +29,6 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
     for (char& c : bytes)
         c = char(random.bounded(256));
     return bytes;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Controls as a user leaves them before closing: every kind of value changed.

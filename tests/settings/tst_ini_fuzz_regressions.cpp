@@ -1,6 +1,7 @@
 // Inputs found by the INI fuzz target (tests/fuzz/fuzz_ini.cpp), each reduced to what shows the
 // fault: a settings file loaded, saved over and loaded again must give back what was saved.
 #include "FakeControls.h"
+#include "FileBytes.h"
 #include "IniDocument.h"
 #include "SettingsTransfer.h"
 
@@ -10,12 +11,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray gbk(const QString& text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "FakeControls.h"
+#include "FileBytes.h"
 #include "IniDocument.h"
 #include "IniFile.h"
 #include "ProfileStore.h"
@@ -13,10 +14,10 @@
 #include <QTest>
 
 #include <climits>
-#include <memory>
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <memory>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,27 +26,6 @@
 namespace {
 
 const QString Section = QString::fromUtf16(SettingsSection);
-
-QByteArray gbk(const QString& text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The line "key=..." of the file, without its CR LF; empty when missing.
 QByteArray storedLine(const QByteArray& file, const QString& key)
@@ -106,14 +86,14 @@ private:
     bool m_active = false;
 };
 
-}  // namespace
+} // namespace
 
 class SettingsFileTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;  // a fresh one for each test
+    std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for each test
     QString m_path;
 
 private slots:
@@ -136,24 +116,43 @@ private slots:
         const int expression = int(Setting::SearchExpression);
         const int replacement = int(Setting::Replacement);
 
-        QTest::newRow("three lines stored as x\\ny\\nz") << searchText << "x\r\ny\r\nz" << "x\\ny\\nz" << false;
-        QTest::newRow("expression unchanged") << expression << "(\\d+)\\s*[\"'](.*?)\\n" << "(\\d+)\\s*[\"'](.*?)\\n" << false;
-        QTest::newRow("backslash and capital N unchanged") << searchText << "a\\Nb" << "a\\Nb" << false;
-        QTest::newRow("backslash before line break, the form's own bytes") << searchText << "a\\\r\nb" << "a\\\\nb" << false;
-        QTest::newRow("empty text") << searchText << "" << "" << false;
-        QTest::newRow("Chinese and characters outside GBK") << searchText << "中文\r\n😀𠀀" << "中文\\n😀𠀀" << false;
-        QTest::newRow("typed backslash n escaped") << searchText << "a\\nb" << "a\\\\nb" << true;
-        QTest::newRow("lone CR escaped") << searchText << "a\rb" << "a\\rb" << true;
-        QTest::newRow("lone LF escaped") << searchText << "a\nb" << "a\\nb" << true;
-        QTest::newRow("expression with a line break escaped") << expression << "a\r\nb\\" << "a\\r\\nb\\\\" << true;
-        QTest::newRow("trailing blank quoted (匹配负整数)") << expression << "^-[1-9]\\d*$ " << "\"^-[1-9]\\d*$ \"" << false;
-        QTest::newRow("leading blanks and tab quoted") << replacement << "  \t$1" << "\"  \t$1\"" << false;
-        QTest::newRow("enclosing double quotes quoted") << replacement << "\"x\"" << "\"\"x\"\"" << false;
-        QTest::newRow("enclosing single quotes quoted") << replacement << "'x'" << "\"'x'\"" << false;
-        QTest::newRow("one quote at one end unchanged") << replacement << "\"x" << "\"x" << false;
-        QTest::newRow("a quote alone unchanged") << replacement << "\"" << "\"" << false;
-        QTest::newRow("blanks around coded lines quoted") << searchText << " a\r\nb " << "\" a\\nb \"" << false;
-        QTest::newRow("escaped and quoted") << searchText << " a\\n " << "\" a\\\\n \"" << true;
+        QTest::newRow("three lines stored as x\\ny\\nz") << searchText << "x\r\ny\r\nz"
+                                                         << "x\\ny\\nz" << false;
+        QTest::newRow("expression unchanged") << expression << "(\\d+)\\s*[\"'](.*?)\\n"
+                                              << "(\\d+)\\s*[\"'](.*?)\\n"
+                                              << false;
+        QTest::newRow("backslash and capital N unchanged") << searchText << "a\\Nb"
+                                                           << "a\\Nb" << false;
+        QTest::newRow("backslash before line break, the form's own bytes") << searchText << "a\\\r\nb"
+                                                                           << "a\\\\nb" << false;
+        QTest::newRow("empty text") << searchText << ""
+                                    << "" << false;
+        QTest::newRow("Chinese and characters outside GBK") << searchText << "中文\r\n😀𠀀"
+                                                            << "中文\\n😀𠀀" << false;
+        QTest::newRow("typed backslash n escaped") << searchText << "a\\nb"
+                                                   << "a\\\\nb" << true;
+        QTest::newRow("lone CR escaped") << searchText << "a\rb"
+                                         << "a\\rb" << true;
+        QTest::newRow("lone LF escaped") << searchText << "a\nb"
+                                         << "a\\nb" << true;
+        QTest::newRow("expression with a line break escaped") << expression << "a\r\nb\\"
+                                                              << "a\\r\\nb\\\\" << true;
+        QTest::newRow("trailing blank quoted (匹配负整数)") << expression << "^-[1-9]\\d*$ "
+                                                            << "\"^-[1-9]\\d*$ \"" << false;
+        QTest::newRow("leading blanks and tab quoted") << replacement << "  \t$1"
+                                                       << "\"  \t$1\"" << false;
+        QTest::newRow("enclosing double quotes quoted") << replacement << "\"x\""
+                                                        << "\"\"x\"\"" << false;
+        QTest::newRow("enclosing single quotes quoted") << replacement << "'x'"
+                                                        << "\"'x'\"" << false;
+        QTest::newRow("one quote at one end unchanged") << replacement << "\"x"
+                                                        << "\"x" << false;
+        QTest::newRow("a quote alone unchanged") << replacement << "\""
+                                                 << "\"" << false;
+        QTest::newRow("blanks around coded lines quoted") << searchText << " a\r\nb "
+                                                          << "\" a\\nb \"" << false;
+        QTest::newRow("escaped and quoted") << searchText << " a\\n "
+                                            << "\" a\\\\n \"" << true;
     }
 
     void textRoundTrip()
@@ -193,7 +192,8 @@ private slots:
 
     void companionRemovedWhenNoLongerNeeded()
     {
-        writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n搜索_文本_转义=1\r\n替换_文本_转义=1\r\n")));
+        QVERIFY(writeAll(m_path,
+                         gbk(QStringLiteral("[正则调试器]\r\n搜索_文本_转义=1\r\n替换_文本_转义=1\r\n"))));
         FakeControls controls;
         controls.texts[Setting::SearchText] = QStringLiteral("a\rb");
         controls.texts[Setting::ReplaceText] = QStringLiteral("plain");
@@ -245,8 +245,8 @@ private slots:
         }
         const QByteArray file = readAll(m_path);
         QCOMPARE(file, expected);
-        QVERIFY(file.startsWith(QByteArray::fromHex("5bd5fdd4f2b5f7cad4c6f75d0d0a")));  // [正则调试器] in GBK
-        QVERIFY(file.contains(QByteArray::fromHex("3dd5e60d0a")));                      // =真
+        QVERIFY(file.startsWith(QByteArray::fromHex("5bd5fdd4f2b5f7cad4c6f75d0d0a"))); // [正则调试器] in GBK
+        QVERIFY(file.contains(QByteArray::fromHex("3dd5e60d0a")));                     // =真
         QVERIFY(file.contains("=-8\r\n"));
     }
 
@@ -260,7 +260,7 @@ private slots:
     void windowsFileReadAsWritten()
     {
         QFETCH(QByteArray, bytes);
-        writeAll(m_path, bytes);
+        QVERIFY(writeAll(m_path, bytes));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
 
@@ -290,14 +290,15 @@ private slots:
 
     void savingKeepsWhatAPersonWrote()
     {
-        writeAll(m_path, WindowsFile);
+        QVERIFY(writeAll(m_path, WindowsFile));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
         controls.texts[Setting::SearchExpression] = QStringLiteral("新的");
         TransferSettings(m_path, Section, controls, true);
 
         QByteArray expected = WindowsFile;
-        expected.replace(gbk(QStringLiteral("搜索_表达式=(\\d+)年")), gbk(QStringLiteral("搜索_表达式=新的")));
+        expected.replace(gbk(QStringLiteral("搜索_表达式=(\\d+)年")),
+                         gbk(QStringLiteral("搜索_表达式=新的")));
         QCOMPARE(readAll(m_path), expected);
     }
 
@@ -307,15 +308,15 @@ private slots:
                                   "\n"
                                   "[Other]\n"
                                   "Key = Value with blanks  \n"
-                                  "# hash comment\n"
-                                  + gbk(QStringLiteral("[正则调试器]\n"))
-                                  + "   \n"
-                                  "no equals sign\n"
-                                  + gbk(QStringLiteral("用户的键=保留\n"))
-                                  + "; trailing comment in the section\n"
+                                  "# hash comment\n" +
+                                  gbk(QStringLiteral("[正则调试器]\n")) +
+                                  "   \n"
+                                  "no equals sign\n" +
+                                  gbk(QStringLiteral("用户的键=保留\n")) +
+                                  "; trailing comment in the section\n"
                                   "[Last]\n"
                                   "x=1";
-        writeAll(m_path, before);
+        QVERIFY(writeAll(m_path, before));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, true);
 
@@ -337,8 +338,9 @@ private slots:
 
     void sectionAndKeyNamesMatchLikeProfileFunctions()
     {
-        writeAll(m_path, gbk(QStringLiteral("[ 正则调试器 ]\r\n  搜索_表达式  =  \"a\"  \r\n搜索_表达式=second\r\n"
-                                            "[正则调试器]\r\n替换_匹配表达式=in a duplicate section\r\n")));
+        writeAll(m_path,
+                 gbk(QStringLiteral("[ 正则调试器 ]\r\n  搜索_表达式  =  \"a\"  \r\n搜索_表达式=second\r\n"
+                                    "[正则调试器]\r\n替换_匹配表达式=in a duplicate section\r\n")));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
         QCOMPARE(controls.texts[Setting::SearchExpression], QStringLiteral("a"));
@@ -366,7 +368,8 @@ private slots:
         QTest::newRow("splitter full-width 120") << "分隔条_搜索1=１２０" << splitter << "120";
         QTest::newRow("splitter empty gives 0") << "分隔条_搜索1=" << splitter << "0";
         QTest::newRow("current page 1") << "当前栏目=1" << int(Setting::CurrentPage) << "1";
-        QTest::newRow("current page out of range as stored") << "当前栏目=7" << int(Setting::CurrentPage) << "7";
+        QTest::newRow("current page out of range as stored")
+            << "当前栏目=7" << int(Setting::CurrentPage) << "7";
         QTest::newRow("empty search text") << "搜索_文本=" << int(Setting::SearchText) << "";
     }
 
@@ -375,7 +378,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, setting);
         QFETCH(QString, expected);
-        writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + line + QStringLiteral("\r\n")));
+        QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + line + QStringLiteral("\r\n"))));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
         // Every entry is set from its default or the file; only this one from the file.
@@ -389,16 +392,19 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("writes");
 
-        const QString geometry = QStringLiteral("窗口左边=-5000\r\n窗口顶边=-20\r\n窗口宽度=0\r\n窗口高度=99999\r\n");
+        const QString geometry =
+            QStringLiteral("窗口左边=-5000\r\n窗口顶边=-20\r\n窗口宽度=0\r\n窗口高度=99999\r\n");
         const QStringList restored = {QStringLiteral("窗口左边=-5000"), QStringLiteral("窗口顶边=-20"),
                                       QStringLiteral("窗口宽度=0"), QStringLiteral("窗口高度=99999")};
         QTest::newRow("minimised 2 restores nothing") << "窗口位置=2\r\n" + geometry << QStringList();
-        QTest::newRow("maximised 3 ignores geometry") << "窗口位置=3\r\n" + geometry << QStringList{QStringLiteral("窗口位置=3")};
+        QTest::newRow("maximised 3 ignores geometry")
+            << "窗口位置=3\r\n" + geometry << QStringList{QStringLiteral("窗口位置=3")};
         QTest::newRow("normal 0, off-screen kept") << "窗口位置=0\r\n" + geometry << restored;
         QTest::newRow("missing state restores geometry") << geometry << restored;
         QTest::newRow("empty state restores geometry") << "窗口位置=\r\n" + geometry << restored;
         QTest::newRow("03 is not 3") << "窗口位置=03\r\n" + geometry << restored;
-        QTest::newRow("missing geometry keeps the window's") << QStringLiteral("窗口位置=0\r\n")
+        QTest::newRow("missing geometry keeps the window's")
+            << QStringLiteral("窗口位置=0\r\n")
             << QStringList{QStringLiteral("窗口左边=25"), QStringLiteral("窗口顶边=26"),
                            QStringLiteral("窗口宽度=27"), QStringLiteral("窗口高度=28")};
     }
@@ -407,7 +413,7 @@ private slots:
     {
         QFETCH(QString, state);
         QFETCH(QStringList, writes);
-        writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + state));
+        QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + state)));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
         controls.writes.removeIf([](const QString& w) { return !w.startsWith(u"窗口"); });
@@ -422,7 +428,8 @@ private slots:
             TransferSettings(m_path, Section, controls, true);
             QCOMPARE(storedLine(readAll(m_path), QStringLiteral("窗口位置")),
                      gbk(QStringLiteral("窗口位置=") + QString::number(state)));
-            QCOMPARE(storedLine(readAll(m_path), QStringLiteral("窗口宽度")), gbk(QStringLiteral("窗口宽度=27")));
+            QCOMPARE(storedLine(readAll(m_path), QStringLiteral("窗口宽度")),
+                     gbk(QStringLiteral("窗口宽度=27")));
         }
     }
 
@@ -433,14 +440,14 @@ private slots:
         QVERIFY(controls.hasDesignValues());
         QVERIFY(!QFile::exists(m_path));
 
-        writeAll(m_path, "[Other]\r\nx=1\r\n");
+        QVERIFY(writeAll(m_path, "[Other]\r\nx=1\r\n"));
         TransferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
     }
 
     void emptyPathSectionOrKeyReadsEmptyAndWritesNothing()
     {
-        writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n=x\r\n")));
+        QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n=x\r\n"))));
         QCOMPARE(ProfileStore(QString(), Section).readSetting(u"k", QStringLiteral("d")), QString());
         QCOMPARE(ProfileStore(m_path, QString()).readSetting(u"k", QStringLiteral("d")), QString());
         ProfileStore store(m_path, Section);
@@ -465,7 +472,7 @@ private slots:
     // appears in the directory.
     void directoryThatCannotBeMade()
     {
-        writeAll(m_dir->filePath(QStringLiteral("plain-file")), "x");
+        QVERIFY(writeAll(m_dir->filePath(QStringLiteral("plain-file")), "x"));
         const QString path = m_dir->filePath(QStringLiteral("plain-file/sub/Tarsel正则调试器.ini"));
         FakeControls controls;
         TransferSettings(path, Section, controls, true);
@@ -475,7 +482,7 @@ private slots:
 
     void immutableDirectoryLeavesOldFile()
     {
-        writeAll(m_path, WindowsFile);
+        QVERIFY(writeAll(m_path, WindowsFile));
         const QStringList entriesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
         {
             ImmutableDir guard(m_dir->path());
@@ -490,7 +497,7 @@ private slots:
 
     void fullDiskLeavesOldFile()
     {
-        writeAll(m_path, WindowsFile);
+        QVERIFY(writeAll(m_path, WindowsFile));
         FakeControls controls;
         controls.texts[Setting::SearchText] = QString(200000, u'满');
 
@@ -533,7 +540,7 @@ private slots:
     {
         // 100 MB, sparse: a settings section at its start, zeros after it.
         const QByteArray head = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=huge\r\n"));
-        writeAll(m_path, head);
+        QVERIFY(writeAll(m_path, head));
         QVERIFY(QFile::resize(m_path, 100 * 1024 * 1024));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
@@ -548,8 +555,9 @@ private slots:
 
     void tooManyLinesIgnoredAndReplacedByACleanOne()
     {
-        const QByteArray bytes = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=x\r\n")) + QByteArray(IniDocument::MaxLines, '\n');
-        writeAll(m_path, bytes);
+        const QByteArray bytes = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=x\r\n")) +
+                                 QByteArray(IniDocument::MaxLines, '\n');
+        QVERIFY(writeAll(m_path, bytes));
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
@@ -564,7 +572,7 @@ private slots:
         for (char& c : garbage)
             c = char(random.bounded(256));
         garbage += QByteArray("\0[\xff\x81=\0\r", 7);
-        writeAll(m_path, garbage);
+        QVERIFY(writeAll(m_path, garbage));
 
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
