@@ -80,7 +80,31 @@ struct ParseResult
     Tree tree;
     std::optional<SyntaxError> error;
 };
-ParseResult parse(const QString& pattern);
+
+// Told of each piece of an expression as parse() reads it, in source order. A failed parse
+// stops at its fault, so every piece before the fault has been reported. The nodes passed are
+// only valid during the call.
+class ParseListener
+{
+public:
+    virtual ~ParseListener() = default;
+    // A construct without parts (Char, Class, Dot, LineStart, LineEnd, WordBoundary,
+    // NotWordBoundary, Backref) from node.position to `end`.
+    virtual void atom(const Node& node, int end) = 0;
+    // The "[" of a class; its atom() follows once the class is closed.
+    virtual void classOpened(int position) = 0;
+    // "(", "(?:", "(?=" or "(?!" of a Capture, Group or Lookahead, from group.position to `end`.
+    virtual void groupOpened(const Node& group, int end) = 0;
+    // The ")" at `position` that closes `group`.
+    virtual void groupClosed(const Node& group, int position) = 0;
+    // A "|" between two alternatives.
+    virtual void alternative(int position) = 0;
+    // A quantifier, with its "?" when lazy, from repeat.position to `end`; it applies to the
+    // atom or group reported last.
+    virtual void quantifier(const Node& repeat, int end) = 0;
+};
+
+ParseResult parse(const QString& pattern, ParseListener* listener = nullptr);
 
 // The deepest nesting of parentheses accepted.
 inline constexpr int MaxNesting = 250;

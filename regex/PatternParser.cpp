@@ -32,7 +32,10 @@ struct Failure
 class Parser
 {
 public:
-    explicit Parser(const QString& pattern) : m_p(pattern), m_n(static_cast<int>(pattern.size())) {}
+    Parser(const QString& pattern, ParseListener* listener)
+        : m_p(pattern), m_n(static_cast<int>(pattern.size())), m_listener(listener)
+    {
+    }
 
     Tree run()
     {
@@ -90,6 +93,8 @@ private:
         auto alt = std::make_unique<Node>(Node::Kind::Alternation, start);
         alt->children.push_back(std::move(first));
         while (more() && cur() == u'|') {
+            if (m_listener)
+                m_listener->alternative(m_i);
             ++m_i;
             alt->children.push_back(alternative());
         }
@@ -196,6 +201,8 @@ private:
             atom = literal(c, start);
             break;
         }
+        if (m_listener && c != u'(')
+            m_listener->atom(*atom, m_i);
         if (atQuantifier()) {
             if (!quantifiable)
                 fail(m_i, QStringLiteral("的量词前没有可重复的内容"));
@@ -236,16 +243,18 @@ private:
             greedy = false;
             ++m_i;
         }
-        if (atQuantifier()) {
-            if (cur() == u'+' && greedy)
-                fail(m_i, QStringLiteral("的占有量词不受支持"));
-            fail(m_i, QStringLiteral("的量词前没有可重复的内容"));
-        }
         auto rep = std::make_unique<Node>(Node::Kind::Repeat, start);
         rep->min = min;
         rep->max = max;
         rep->greedy = greedy;
         rep->children.push_back(std::move(atom));
+        if (m_listener)
+            m_listener->quantifier(*rep, m_i);
+        if (atQuantifier()) {
+            if (cur() == u'+' && greedy)
+                fail(m_i, QStringLiteral("的占有量词不受支持"));
+            fail(m_i, QStringLiteral("的量词前没有可重复的内容"));
+        }
         return rep;
     }
 
@@ -281,9 +290,13 @@ private:
             node->index = captureIndex;
             ++m_i;
         }
+        if (m_listener)
+            m_listener->groupOpened(*node, m_i);
         node->children.push_back(disjunction());
         if (!more() || cur() != u')')
             fail(m_n, QStringLiteral("缺少 )"));
+        if (m_listener)
+            m_listener->groupClosed(*node, m_i);
         if (captureIndex)
             m_captureEnd[static_cast<std::size_t>(captureIndex)] = m_i;
         ++m_i;
@@ -495,6 +508,8 @@ private:
     {
         const int start = m_i;
         auto node = std::make_unique<Node>(Node::Kind::Class, start);
+        if (m_listener)
+            m_listener->classOpened(start);
         ++m_i;
         if (more() && cur() == u'^') {
             node->negated = true;
@@ -539,6 +554,7 @@ private:
 
     const QString& m_p;
     const int m_n;
+    ParseListener* const m_listener;
     int m_i = 0;
     int m_depth = 0;
     int m_captureCount = 0;
@@ -548,11 +564,11 @@ private:
 
 } // namespace
 
-ParseResult parse(const QString& pattern)
+ParseResult parse(const QString& pattern, ParseListener* listener)
 {
     ParseResult result;
     try {
-        Parser parser(pattern);
+        Parser parser(pattern, listener);
         result.tree = parser.run();
     } catch (const Failure& f) {
         result.error = f.error;
