@@ -1,0 +1,501 @@
+#include "ExplanationText.h"
+
+#include "CharSet.h"
+#include "PatternTranslator.h"
+#include "RegexStatus.h"
+
+#include <QStringList>
+
+namespace Explain {
+
+namespace {
+
+using Kind = ExplanationLine::Kind;
+
+// Longer source text is shown as its start, "…" and its end.
+constexpr int SourceShown = 40;
+// A class lists this many members and then says how many there are.
+constexpr int ItemsShown = 8;
+// A run of text is quoted up to this length.
+constexpr int RunShown = 40;
+
+QString hex(char16_t c)
+{
+    return QStringLiteral("U+") + QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+QString quoted(QStringView text)
+{
+    return QStringLiteral("“") + text.toString() + QStringLiteral("”");
+}
+
+bool printable(char16_t c)
+{
+    return c != u' ' && c != 0x3000 && c != 0xA0 && QChar(c).isPrint();
+}
+
+// A character with its code point when it is not plain ASCII: “A”, “一”（U+4E00）.
+QString withCode(char16_t c)
+{
+    if (!printable(c))
+        return characterName(c);
+    if (c < 0x80)
+        return quoted(QString(QChar(c)));
+    return quoted(QString(QChar(c))) + QStringLiteral("（") + hex(c) + QStringLiteral("）");
+}
+
+QString elided(QStringView text, int shown)
+{
+    if (text.size() <= shown)
+        return text.toString();
+    return text.left(shown - 8).toString() + QStringLiteral("…") + text.right(7).toString();
+}
+
+QStringView sourceOf(const ExpressionAnalysis& a, int begin, int end)
+{
+    return QStringView(a.pattern()).mid(begin, end - begin);
+}
+
+QStringView tokenSource(const ExpressionAnalysis& a, int token)
+{
+    const Token& t = a.tokens()[std::size_t(token)];
+    return sourceOf(a, t.begin, t.end);
+}
+
+bool hasCaseVariant(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.toLower() != c.toUpper())
+            return true;
+    }
+    return false;
+}
+
+QString repetition(int min, int max, bool greedy)
+{
+    QString s;
+    if (max == Pattern::Infinity) {
+        if (min == 0)
+            s = QStringLiteral("重复零次或多次");
+        else if (min == 1)
+            s = QStringLiteral("重复一次或多次");
+        else
+            s = QStringLiteral("至少重复%1次").arg(min);
+    } else if (min == max) {
+        return min == 0 ? QStringLiteral("重复0次，等于没有这一项") : QStringLiteral("重复%1次").arg(min);
+    } else if (min == 0 && max == 1) {
+        s = QStringLiteral("重复零次或一次");
+    } else {
+        s = QStringLiteral("重复%1到%2次").arg(min).arg(max);
+    }
+    return s + (greedy ? QStringLiteral("，尽可能多") : QStringLiteral("，尽可能少"));
+}
+
+QString literalDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    const QStringView text =
+        sourceOf(a, a.tokens()[std::size_t(l.firstToken)].begin, a.tokens()[std::size_t(l.lastToken)].end);
+    QString s;
+    if (l.firstToken == l.lastToken) {
+        const char16_t c = text.front().unicode();
+        switch (c) {
+        case u'{':
+            s = QStringLiteral("字符“{”（这里构不成限定符，按普通字符匹配）");
+            break;
+        case u'}':
+            s = QStringLiteral("字符“}”（前面没有与它构成限定符的“{”，按普通字符匹配）");
+            break;
+        case u']':
+            s = QStringLiteral("字符“]”（不在字符集合里，按普通字符匹配）");
+            break;
+        default:
+            s = printable(c) ? QStringLiteral("字符") + quoted(text) : characterName(c);
+            break;
+        }
+    } else if (text.size() <= RunShown) {
+        s = QStringLiteral("文字") + quoted(text);
+    } else {
+        s = QStringLiteral("文字") + quoted(text.left(RunShown).toString() + QStringLiteral("…")) +
+            QStringLiteral("（共%1个字符）").arg(text.size());
+    }
+    if (a.options().ignoreCase && hasCaseVariant(text))
+        s += QStringLiteral("，不区分大小写");
+    return s;
+}
+
+bool isSyntaxCharacter(char16_t c)
+{
+    return QStringView(u"^$\\.*+?()[]{}|/").contains(QChar(c));
+}
+
+QString escapeDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    const Token& t = a.tokens()[std::size_t(l.firstToken)];
+    const QStringView src = tokenSource(a, l.firstToken);
+    if (src.size() == 1)
+        return QStringLiteral("反斜杠“\\”本身（\\c 后面不是字母，反斜杠按字面匹配）");
+    const char16_t letter = src.at(1).unicode();
+    switch (letter) {
+    case u'f':
+    case u'n':
+    case u'r':
+    case u't':
+    case u'v':
+        return characterName(l.unit);
+    case u'x':
+        if (src.size() == 4)
+            return QStringLiteral("十六进制转义，") + withCode(l.unit);
+        return QStringLiteral("字母“x”本身（\\x 后面不是两位十六进制数字）");
+    case u'u':
+        if (src.size() == 6)
+            return QStringLiteral("Unicode 转义，") + withCode(l.unit);
+        return QStringLiteral("字母“u”本身（\\u 后面不是四位十六进制数字）");
+    case u'c':
+        return QStringLiteral("控制字符 Ctrl+%1，").arg(src.at(2).toUpper()) + characterName(l.unit);
+    case u'0':
+        if (src.size() == 2)
+            return characterName(0);
+        return QStringLiteral("八进制转义，") + withCode(l.unit);
+    default:
+        break;
+    }
+    if (letter >= u'1' && letter <= u'9') {
+        // The parser read every digit before deciding that no group has that number.
+        int digitsEnd = t.begin + 1;
+        while (digitsEnd < a.pattern().size() && a.pattern().at(digitsEnd).isDigit() &&
+               a.pattern().at(digitsEnd).unicode() < 0x80)
+            ++digitsEnd;
+        const QStringView number = sourceOf(a, t.begin + 1, digitsEnd);
+        if (letter >= u'8')
+            return QStringLiteral("数字“%1”本身；表达式里没有第%2个捕获分组，而 8 和 9 不是八进制数字")
+                .arg(QChar(letter))
+                .arg(number);
+        return QStringLiteral("八进制转义，") + withCode(l.unit) +
+               QStringLiteral("；表达式里没有第%1个捕获分组，所以不是反向引用").arg(number);
+    }
+    if (isSyntaxCharacter(letter))
+        return QStringLiteral("字符") + quoted(src.mid(1)) + QStringLiteral("本身（转义后不再有特殊含义）");
+    if ((letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z'))
+        return QStringLiteral("字母%1本身（\\%2 没有特殊含义，转义后就是字母本身）")
+            .arg(quoted(src.mid(1)))
+            .arg(QChar(letter));
+    return (printable(letter) ? QStringLiteral("字符") + quoted(src.mid(1)) : characterName(letter)) +
+           QStringLiteral("本身");
+}
+
+QString classEscapeDescription(char16_t letter)
+{
+    switch (letter) {
+    case u'd':
+        return QStringLiteral("一个数字（0到9，只限 ASCII）");
+    case u'D':
+        return QStringLiteral("一个非数字字符");
+    case u'w':
+        return QStringLiteral("一个单词字符（ASCII 字母、数字或下划线）");
+    case u'W':
+        return QStringLiteral("一个非单词字符（汉字也算）");
+    case u's':
+        return QStringLiteral("一个空白字符（空格、制表符、换行符等，也包括全角空格等 Unicode 空白）");
+    default:
+        return QStringLiteral("一个非空白字符");
+    }
+}
+
+QString classEscapeItem(char16_t letter)
+{
+    switch (letter) {
+    case u'd':
+        return QStringLiteral("数字（\\d）");
+    case u'D':
+        return QStringLiteral("非数字（\\D）");
+    case u'w':
+        return QStringLiteral("单词字符（\\w）");
+    case u'W':
+        return QStringLiteral("非单词字符（\\W）");
+    case u's':
+        return QStringLiteral("空白字符（\\s）");
+    default:
+        return QStringLiteral("非空白字符（\\S）");
+    }
+}
+
+bool asciiAlphanumeric(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+QString classDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    if (l.unclosed) {
+        return a.tokens()[std::size_t(l.firstToken)].unmatched ? QStringLiteral("字符集合，缺少结尾的 ]")
+                                                               : QStringLiteral("字符集合，在出错的地方中断");
+    }
+    Pattern::Node node(Pattern::Node::Kind::Class);
+    node.negated = l.negated;
+    node.items.assign(a.classItems().begin() + l.firstItem,
+                      a.classItems().begin() + l.firstItem + l.itemCount);
+    const CharSet units = Pattern::classUnits(node, false);
+    if (units.isFull())
+        return QStringLiteral("任意一个字符，包括换行符");
+    if (units.isEmpty())
+        return QStringLiteral("空集合，什么也不匹配");
+
+    QStringList items;
+    QString gaps;
+    bool letters = false;
+    for (const Pattern::ClassItem& item : node.items) {
+        if (item.escape) {
+            items << classEscapeItem(item.escape);
+            letters = letters || item.escape == u'w' || item.escape == u'W' || item.escape == u'D' ||
+                      item.escape == u'S';
+            continue;
+        }
+        letters = letters || hasCaseVariant(QString(QChar(item.from))) ||
+                  hasCaseVariant(QString(QChar(item.to))) || (item.from <= u'z' && item.to >= u'A');
+        if (item.from == item.to) {
+            items << withCode(item.from);
+            continue;
+        }
+        items << withCode(item.from) + QStringLiteral("到") + withCode(item.to);
+        // A range between ASCII letters and digits counts by code: "A-z" also holds "[\]^_`".
+        if (asciiAlphanumeric(item.from) && asciiAlphanumeric(item.to)) {
+            QString between;
+            for (char16_t c = item.from; c < item.to; ++c) {
+                if (!asciiAlphanumeric(c))
+                    between += quoted(QString(QChar(c)));
+            }
+            if (!between.isEmpty()) {
+                gaps += QStringLiteral("；%1到%2按编码计算，其间的%3也算在内")
+                            .arg(quoted(QString(QChar(item.from))), quoted(QString(QChar(item.to))), between);
+            }
+        }
+    }
+    QString s =
+        l.negated ? QStringLiteral("不在集合中的任意一个字符：") : QStringLiteral("集合中的任意一个字符：");
+    if (items.size() > ItemsShown) {
+        const qsizetype all = items.size();
+        items = items.mid(0, ItemsShown);
+        s += items.join(QStringLiteral("、")) + QStringLiteral("等%1项").arg(all);
+    } else {
+        s += items.join(QStringLiteral("、"));
+    }
+    if (l.negated && units.contains(u'\n'))
+        s += QStringLiteral("；也匹配换行符");
+    s += gaps;
+    if (a.options().ignoreCase && letters)
+        s += QStringLiteral("；不区分大小写");
+    return s;
+}
+
+// Whether a construct around the line (not the line itself) repeats more than once.
+bool insideRepetition(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    for (int p = l.parent; p >= 0; p = a.lines()[std::size_t(p)].parent) {
+        const ExplanationLine& up = a.lines()[std::size_t(p)];
+        if (up.quantified && up.max > 1)
+            return true;
+    }
+    return false;
+}
+
+int branchCount(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    const std::vector<int>& siblings =
+        l.parent >= 0 ? a.lines()[std::size_t(l.parent)].children : a.topLines();
+    int n = 0;
+    for (int s : siblings)
+        n += a.lines()[std::size_t(s)].kind == Kind::Branch;
+    return n;
+}
+
+QString groupDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    QString s;
+    switch (l.group) {
+    case GroupKind::Capture:
+        s = QStringLiteral("第%1个捕获组，即结果表中的 子匹配文本 (%1)").arg(l.number);
+        break;
+    case GroupKind::Lookahead:
+        s = QStringLiteral("向前查看：此处之后要能匹配括号里的内容，但不占用字符");
+        break;
+    case GroupKind::NegativeLookahead:
+        s = QStringLiteral("负向前查看：此处之后不能匹配括号里的内容，也不占用字符");
+        break;
+    default:
+        s = QStringLiteral("非捕获分组：把括号里的内容组成一个整体，不产生子匹配");
+        break;
+    }
+    if (!l.children.empty() && a.lines()[std::size_t(l.children.front())].kind == Kind::Branch)
+        s += QStringLiteral("，其中的%1个分支任选其一").arg(l.children.size());
+    if (l.unclosed) {
+        s += a.tokens()[std::size_t(l.firstToken)].unmatched ? QStringLiteral("（缺少结尾的 )）")
+                                                             : QStringLiteral("（在出错的地方中断）");
+    }
+    if (l.quantified)
+        s += QStringLiteral("，") + repetition(l.min, l.max, l.greedy);
+    if (l.group == GroupKind::Capture) {
+        if (insideRepetition(a, l))
+            s += QStringLiteral(
+                "；外层重复时，子匹配保留最后一次真正捕获到的内容（JavaScript 则在每次重复时清空）");
+        else if (l.quantified && l.max > 1)
+            s += QStringLiteral("；子匹配是最后一次重复捕获到的内容");
+    }
+    return s;
+}
+
+QString referenceDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
+{
+    if (l.referenceEmpty)
+        return QStringLiteral("反向引用第%1个捕获组，但该组在这里还没有结束，所以总是匹配空字符串")
+            .arg(l.number);
+    QString s =
+        QStringLiteral("反向引用：与第%1个捕获组（子匹配文本 (%1)）刚才匹配到的文字相同").arg(l.number);
+    if (a.options().ignoreCase)
+        s += QStringLiteral("，不区分大小写");
+    return s;
+}
+
+QString rejectionText(const ExpressionAnalysis& a)
+{
+    RegexStatus status;
+    status.kind = RegexFailure::Syntax;
+    status.position = a.rejectionPosition();
+    status.message = a.rejectionMessage();
+    return QStringLiteral("表达式错误：") + DescribeRejection(status);
+}
+
+} // namespace
+
+QString characterName(char16_t c)
+{
+    switch (c) {
+    case 0x00:
+        return QStringLiteral("空字符（U+0000）");
+    case 0x08:
+        return QStringLiteral("退格符（U+0008）");
+    case 0x09:
+        return QStringLiteral("制表符（U+0009）");
+    case 0x0A:
+        return QStringLiteral("换行符（U+000A）");
+    case 0x0B:
+        return QStringLiteral("垂直制表符（U+000B）");
+    case 0x0C:
+        return QStringLiteral("换页符（U+000C）");
+    case 0x0D:
+        return QStringLiteral("回车符（U+000D）");
+    case 0x20:
+        return QStringLiteral("空格");
+    case 0xA0:
+        return QStringLiteral("不换行空格（U+00A0）");
+    case 0x3000:
+        return QStringLiteral("全角空格（U+3000）");
+    case 0x2028:
+        return QStringLiteral("行分隔符（U+2028）");
+    case 0x2029:
+        return QStringLiteral("段分隔符（U+2029）");
+    default:
+        break;
+    }
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+        return QStringLiteral("控制字符（%1）").arg(hex(c));
+    if (QChar::isSurrogate(c))
+        return QStringLiteral("代理编码单元（%1，表情符号等字符的一半）").arg(hex(c));
+    if (!QChar(c).isPrint())
+        return hex(c);
+    return quoted(QString(QChar(c)));
+}
+
+QString lineSource(const ExpressionAnalysis& a, int index)
+{
+    const ExplanationLine& l = a.lines()[std::size_t(index)];
+    switch (l.kind) {
+    case Kind::Group: {
+        QString s = tokenSource(a, l.firstToken).toString() + QStringLiteral("…");
+        if (!l.unclosed)
+            s += QLatin1Char(')');
+        if (l.quantified)
+            s += tokenSource(a, l.quantifierToken).toString();
+        return s;
+    }
+    case Kind::Branch:
+        return l.begin == l.end ? QStringLiteral("（空）") : elided(sourceOf(a, l.begin, l.end), SourceShown);
+    default:
+        return elided(sourceOf(a, l.begin, l.end), SourceShown);
+    }
+}
+
+QString lineDescription(const ExpressionAnalysis& a, int index)
+{
+    const ExplanationLine& l = a.lines()[std::size_t(index)];
+    QString s;
+    switch (l.kind) {
+    case Kind::Literal:
+        s = literalDescription(a, l);
+        break;
+    case Kind::Escape:
+        s = escapeDescription(a, l);
+        break;
+    case Kind::ClassEscape:
+        s = classEscapeDescription(l.unit);
+        break;
+    case Kind::Class:
+        s = classDescription(a, l);
+        break;
+    case Kind::Dot:
+        s = QStringLiteral("除换行符（\\n、\\r、U+2028、U+2029）以外的任意一个字符");
+        break;
+    case Kind::LineStart:
+        return a.options().multiline
+                   ? QStringLiteral("每一行的开头：文本的开头和每个换行符之后（已勾选“匹配多行”）")
+                   : QStringLiteral("整段文本的开头（未勾选“匹配多行”，不管文本有几行）");
+    case Kind::LineEnd:
+        return a.options().multiline
+                   ? QStringLiteral("每一行的末尾：文本的末尾和每个换行符之前（已勾选“匹配多行”）")
+                   : QStringLiteral("整段文本的最末尾（未勾选“匹配多行”；即使文本以换行结尾，也不匹配最后那个"
+                                    "换行之前的位置，"
+                                    "这一点与 Perl、PCRE 不同）");
+    case Kind::WordBoundary:
+        return QStringLiteral(
+            "单词边界：单词字符与非单词字符之间的位置（只有 ASCII 字母、数字和下划线算单词字符，"
+            "所以“猫cat猫”里 cat 的两侧也是边界）");
+    case Kind::NotWordBoundary:
+        return QStringLiteral("不是单词边界的位置（只有 ASCII 字母、数字和下划线算单词字符）");
+    case Kind::BackReference:
+        s = referenceDescription(a, l);
+        break;
+    case Kind::Group:
+        return groupDescription(a, l);
+    case Kind::Branch: {
+        s = QStringLiteral("第%1个分支（共%2个）").arg(l.row + 1).arg(branchCount(a, l));
+        if (l.children.empty())
+            s += QStringLiteral("：空分支，匹配空字符串");
+        return s;
+    }
+    case Kind::Rejected:
+        return rejectionText(a);
+    }
+    if (l.quantified)
+        s += QStringLiteral("，") + repetition(l.min, l.max, l.greedy);
+    return s;
+}
+
+QString lineText(const ExpressionAnalysis& a, int index)
+{
+    const QString source = lineSource(a, index);
+    const QString description = lineDescription(a, index);
+    return source.isEmpty() ? description : source + QStringLiteral("：") + description;
+}
+
+QString tokenTip(const ExpressionAnalysis& a, int token)
+{
+    const Token& t = a.tokens()[std::size_t(token)];
+    if (t.kind == TokenKind::Rejected || (t.kind == TokenKind::GroupClose && t.unmatched && t.line < 0))
+        return rejectionText(a);
+    if (t.kind == TokenKind::Alternation)
+        return QStringLiteral("|：分隔几个分支，匹配其中任意一个；从左到右依次尝试，先成功的分支胜出");
+    if (t.line >= 0)
+        return lineText(a, t.line);
+    return {};
+}
+
+} // namespace Explain
