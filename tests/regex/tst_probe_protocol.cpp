@@ -18,7 +18,7 @@ QJsonObject parseObject(const QByteArray& json)
     return document.object();
 }
 
-}  // namespace
+} // namespace
 
 class TestProbeProtocol : public QObject
 {
@@ -29,6 +29,8 @@ private slots:
     void answers();
     void invalidRequests_data();
     void invalidRequests();
+    void requestMustBeAnObject_data();
+    void requestMustBeAnObject();
     void streamAnswersEveryLineInOrder();
     void fileModeCountsOrReplaces_data();
     void fileModeCountsOrReplaces();
@@ -63,16 +65,19 @@ void TestProbeProtocol::answers_data()
         << QByteArray(R"j({"pattern": "b", "text": "😀中b"})j")
         << QByteArray(R"j({"ok": true, "matches": [{"index": 3, "value": "b", "submatches": []}]})j");
     QTest::newRow("U+FEFF kept at the start of a string, a byte order mark before the line dropped")
-        << QByteArray("\xEF\xBB\xBF{\"pattern\": \"\xEF\xBB\xBF\", \"text\": \"a\xEF\xBB\xBF\", \"global\": true}")
+        << QByteArray(
+               "\xEF\xBB\xBF{\"pattern\": \"\xEF\xBB\xBF\", \"text\": \"a\xEF\xBB\xBF\", \"global\": true}")
         << QByteArray(R"j({"ok": true, "matches": [{"index": 1, "value": "\ufeff", "submatches": []}]})j");
     QTest::newRow("replacement gives replaced beside the matches")
-        << QByteArray(R"j({"pattern": "(\\d+)-(\\d+)", "text": "1-2 33-44", "global": true, "replacement": "#"})j")
+        << QByteArray(
+               R"j({"pattern": "(\\d+)-(\\d+)", "text": "1-2 33-44", "global": true, "replacement": "#"})j")
         << QByteArray(R"j({"ok": true, "replaced": "# #",
                           "matches": [{"index": 0, "value": "1-2", "submatches": ["1", "2"]},
                                       {"index": 4, "value": "33-44", "submatches": ["33", "44"]}]})j");
     QTest::newRow("empty replacement is still a replacement")
         << QByteArray(R"j({"pattern": "a", "text": "aba", "replacement": ""})j")
-        << QByteArray(R"j({"ok": true, "replaced": "ba", "matches": [{"index": 0, "value": "a", "submatches": []}]})j");
+        << QByteArray(
+               R"j({"ok": true, "replaced": "ba", "matches": [{"index": 0, "value": "a", "submatches": []}]})j");
     QTest::newRow("no match is an answer, not an error")
         << QByteArray(R"j({"pattern": "x", "text": "abc", "replacement": "y"})j")
         << QByteArray(R"j({"ok": true, "matches": [], "replaced": "abc"})j");
@@ -98,7 +103,8 @@ void TestProbeProtocol::invalidRequests_data()
     QTest::newRow("text missing") << QByteArray(R"j({"pattern": "a"})j");
     QTest::newRow("pattern not a string") << QByteArray(R"j({"pattern": 1, "text": "a"})j");
     QTest::newRow("flag not a boolean") << QByteArray(R"j({"pattern": "a", "text": "a", "global": "yes"})j");
-    QTest::newRow("replacement not a string") << QByteArray(R"j({"pattern": "a", "text": "a", "replacement": null})j");
+    QTest::newRow("replacement not a string")
+        << QByteArray(R"j({"pattern": "a", "text": "a", "replacement": null})j");
     QTest::newRow("expression rejected by the engine") << QByteArray(R"j({"pattern": "(a", "text": "a"})j");
 }
 
@@ -111,6 +117,32 @@ void TestProbeProtocol::invalidRequests()
     QVERIFY(!answer.contains(QStringLiteral("matches")));
 }
 
+// Valid JSON of another kind is told apart from text that is no JSON at all.
+void TestProbeProtocol::requestMustBeAnObject_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("error");
+    const QString notAnObject = QStringLiteral("a request must be a JSON object");
+    QTest::newRow("null") << QByteArray("null") << notAnObject;
+    QTest::newRow("number") << QByteArray("42") << notAnObject;
+    QTest::newRow("string") << QByteArray(R"j("x")j") << notAnObject;
+    QTest::newRow("boolean with blanks around") << QByteArray(" true ") << notAnObject;
+    QTest::newRow("array") << QByteArray("[1]") << notAnObject;
+    QTest::newRow("two values") << QByteArray("1, 2") << QStringLiteral("not JSON");
+    QTest::newRow("misspelt null") << QByteArray("nul") << QStringLiteral("not JSON");
+    QTest::newRow("value and a closing bracket") << QByteArray("1]") << QStringLiteral("not JSON");
+}
+
+void TestProbeProtocol::requestMustBeAnObject()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QString, error);
+    const QJsonObject answer = parseObject(probe::answerLine(request));
+    QCOMPARE(answer.value(QStringLiteral("ok")), QJsonValue(false));
+    const QString message = answer.value(QStringLiteral("error")).toString();
+    QVERIFY2(message.startsWith(error), qPrintable(message));
+}
+
 void TestProbeProtocol::streamAnswersEveryLineInOrder()
 {
     QByteArray input = R"j({"pattern": "b", "text": "abc"})j"
@@ -119,7 +151,7 @@ void TestProbeProtocol::streamAnswersEveryLineInOrder()
                        "\n"
                        R"j({"pattern": "c", "text": "abc", "replacement": "C"})j"
                        "\r\n"
-                       R"j({"pattern": "a", "text": "xa"})j";  // the last line has no line break
+                       R"j({"pattern": "a", "text": "xa"})j"; // the last line has no line break
     QBuffer in(&input);
     QByteArray output;
     QBuffer out(&output);
@@ -142,14 +174,15 @@ void TestProbeProtocol::fileModeCountsOrReplaces_data()
 {
     QTest::addColumn<bool>("global");
     QTest::addColumn<bool>("ignoreCase");
-    QTest::addColumn<QString>("replacement");  // null: count only
+    QTest::addColumn<QString>("replacement"); // null: count only
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("count, global") << true << false << QString() << QStringLiteral("2\n");
     QTest::newRow("count, first only") << false << false << QString() << QStringLiteral("1\n");
     QTest::newRow("count, ignore case") << true << true << QString() << QStringLiteral("3\n");
     QTest::newRow("replace, global") << true << false << QStringLiteral("<>") << QStringLiteral("<> <> AB\n");
-    QTest::newRow("replace, first only") << false << false << QStringLiteral("") << QStringLiteral(" ab AB\n");
+    QTest::newRow("replace, first only")
+        << false << false << QStringLiteral("") << QStringLiteral(" ab AB\n");
 }
 
 void TestProbeProtocol::fileModeCountsOrReplaces()

@@ -38,7 +38,8 @@ QJsonArray matchesJson(const MatchCollection& matches)
     for (int i = 0; i < matches.count(); ++i) {
         QJsonArray submatches;
         for (int g = 1; g <= matches.groupCount(); ++g)
-            submatches.append(matches.participated(i, g) ? QJsonValue(matches.text(i, g)) : QJsonValue(QJsonValue::Null));
+            submatches.append(matches.participated(i, g) ? QJsonValue(matches.text(i, g))
+                                                         : QJsonValue(QJsonValue::Null));
         list.append(QJsonObject{{QStringLiteral("index"), matches.start(i)},
                                 {QStringLiteral("value"), matches.text(i)},
                                 {QStringLiteral("submatches"), submatches}});
@@ -59,7 +60,7 @@ bool readFlag(const QJsonObject& request, const QString& name, QString& error)
     return value.toBool();
 }
 
-}  // namespace
+} // namespace
 
 QJsonObject answerRequest(const QJsonObject& request)
 {
@@ -105,11 +106,24 @@ QJsonObject answerRequest(const QJsonObject& request)
     return answer;
 }
 
+namespace {
+
+// Whether the bytes are one JSON value such as null, 42 or "x": Qt's reader takes only an
+// object or an array as a whole document, so the value is read as the one member of an array.
+bool isSingleJsonValue(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + bytes + ']', &error);
+    return error.error == QJsonParseError::NoError && wrapped.array().size() == 1;
+}
+
+} // namespace
+
 QByteArray answerLine(QByteArrayView line)
 {
     QByteArray bytes = line.toByteArray();
     static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))  // a file saved with a byte order mark
+    if (bytes.startsWith(byteOrderMark)) // a file saved with a byte order mark
         bytes.remove(0, byteOrderMark.size());
     // Qt's JSON reader drops a U+FEFF that starts a string; the escaped form survives. Outside
     // strings U+FEFF is no valid JSON either way, so the replacement changes nothing else.
@@ -117,21 +131,24 @@ QByteArray answerLine(QByteArrayView line)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     QJsonObject answer;
-    if (parseError.error != QJsonParseError::NoError)
-        answer = failure(QStringLiteral("not JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset));
-    else if (!document.isObject())
+    if (parseError.error != QJsonParseError::NoError && !isSingleJsonValue(bytes))
+        answer = failure(
+            QStringLiteral("not JSON: %1 at byte %2").arg(parseError.errorString()).arg(parseError.offset));
+    else if (parseError.error != QJsonParseError::NoError || !document.isObject())
         answer = failure(QStringLiteral("a request must be a JSON object"));
     else
         answer = answerRequest(document.object());
     // Written escaped for the same reason, so that a Qt reader of the answer keeps it too.
-    return QJsonDocument(answer).toJson(QJsonDocument::Compact).replace(byteOrderMark, QByteArrayLiteral("\\ufeff"));
+    return QJsonDocument(answer)
+        .toJson(QJsonDocument::Compact)
+        .replace(byteOrderMark, QByteArrayLiteral("\\ufeff"));
 }
 
 void answerStream(QIODevice& in, QIODevice& out)
 {
     for (;;) {
         QByteArray line = in.readLine();
-        if (line.isEmpty())  // the end: even an empty input line still holds its "\n"
+        if (line.isEmpty()) // the end: even an empty input line still holds its "\n"
             break;
         if (line.endsWith('\n'))
             line.chop(1);
@@ -175,4 +192,4 @@ FileResult runOnText(const FileRun& run, const QString& text)
     return result;
 }
 
-}  // namespace probe
+} // namespace probe
