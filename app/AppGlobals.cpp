@@ -10,6 +10,7 @@ void ReleaseGlobals()
 {
     AppGlobals& g = Globals();
     g.IniPath.clear();
+    g.IniShippedPath.clear();
     g.IniSection.clear();
     g.SyntaxEntries.clear();
     g.SyntaxEntries.squeeze();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "CloseNotice.h"
 #include "RegexEngine.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 struct SyntaxEntry
 {
@@ -24,13 +27,16 @@ struct ClassicEntry
 struct AppGlobals
 {
     QString IniPath;
+    QString IniShippedPath; // read in place of IniPath while nothing is there (SettingsFiles)
     QString IniSection;
     bool ReadyFlag = false;
-    QPointer<QWidget> InsertTarget;       // the expression box that last had the focus; null: none yet
-    QList<SyntaxEntry> SyntaxEntries;     // entry i (0-based here) belongs to symbol button i + 1
-    QList<ClassicEntry> ClassicEntries;   // entry k belongs to combo box item k
-    RegexEngineFactory EngineFactory = defaultEngineFactory();  // tests replace it
-    int releaseCount = 0;                 // how often ReleaseGlobals has run (once, at exit)
+    QPointer<QWidget> InsertTarget;     // the expression box that last had the focus; null: none yet
+    QList<SyntaxEntry> SyntaxEntries;   // entry i (0-based here) belongs to symbol button i + 1
+    QList<ClassicEntry> ClassicEntries; // entry k belongs to combo box item k
+    RegexEngineFactory EngineFactory = defaultEngineFactory(); // tests replace it
+    std::function<void(QWidget* window, const QString& message)> CloseNotice =
+        ShowCloseNotice;  // tests replace it
+    int releaseCount = 0; // how often ReleaseGlobals has run (once, at exit)
 };
 
 // The one instance, living for the whole process.

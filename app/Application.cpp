@@ -11,7 +11,7 @@
 
 QString defaultIniPath()
 {
-    return settingsFilePath(QCoreApplication::applicationDirPath());
+    return settingsFiles(QCoreApplication::applicationDirPath()).path;
 }
 
 namespace {
@@ -29,7 +29,7 @@ private:
     void (*m_routine)();
 };
 
-}  // namespace
+} // namespace
 
 int RunProgram(const MainWindowFactory& makeWindow)
 {
@@ -37,7 +37,9 @@ int RunProgram(const MainWindowFactory& makeWindow)
     g.SyntaxEntries.clear();
     g.ClassicEntries.clear();
     ExitRoutine exitRoutine(&ReleaseGlobals);
-    g.IniPath = defaultIniPath();
+    const SettingsFiles files = settingsFiles(QCoreApplication::applicationDirPath());
+    g.IniPath = files.path;
+    g.IniShippedPath = files.shipped;
 
     std::unique_ptr<QWidget> window = makeWindow ? makeWindow() : nullptr;
     if (!window)

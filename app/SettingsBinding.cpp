@@ -1,7 +1,9 @@
 #include "SettingsBinding.h"
 
 #include "AppGlobals.h"
+#include "IniFile.h"
 #include "MainWindow.h"
+#include "SettingsLocation.h"
 #include "SettingsTransfer.h"
 #include "WindowPlacement.h"
 
@@ -152,16 +154,50 @@ private:
     MainWindow& m_window;
 };
 
-// Both directions walk the one table; saving is true for SaveSettings.
+// The header over a text's box, which names it for the user.
+QString headerOf(const MainWindow& window, Setting setting)
+{
+    switch (setting) {
+    case Setting::SearchExpression:
+        return window.标签1->text();
+    case Setting::SearchText:
+        return window.标签2->text();
+    case Setting::MatchExpression:
+        return window.标签6->text();
+    case Setting::Replacement:
+        return window.标签4->text();
+    case Setting::ReplaceText:
+        return window.标签5->text();
+    default:
+        return QString();
+    }
+}
+
+QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept)
+{
+    QStringList names;
+    for (Setting setting : notKept)
+        names << u'“' + headerOf(window, setting) + u'”';
+    return QStringLiteral(
+               "%1太大，放不进设置文件（最多 %2 MB），这次没有保存；下次启动时仍是上次保存的内容。")
+        .arg(names.join(u'、'))
+        .arg(IniFileMaxBytes / (1024 * 1024));
+}
+
+// Both directions walk the one table; saving is true for SaveSettings. A load reads the file
+// shipped beside the program while the user has none of their own.
 void TransferWindowSettings(MainWindow& window, bool saving)
 {
     AppGlobals& g = Globals();
     g.IniSection = QString::fromUtf16(SettingsSection);
     MainWindowControls controls(window);
-    TransferSettings(g.IniPath, g.IniSection, controls, saving);
+    const QString path = saving ? g.IniPath : SettingsFiles{g.IniPath, g.IniShippedPath}.readPath();
+    const QList<Setting> notKept = TransferSettings(path, g.IniSection, controls, saving);
+    if (!notKept.isEmpty() && g.CloseNotice)
+        g.CloseNotice(&window, notKeptMessage(window, notKept));
 }
 
-}  // namespace
+} // namespace
 
 void LoadSettings(MainWindow& window)
 {

@@ -10,6 +10,7 @@
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+bool g_closingOnSignal = false;
 
 void onSignal(int)
 {
@@ -18,7 +19,12 @@ void onSignal(int)
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
 }
 
-}  // namespace
+} // namespace
+
+bool ClosingOnTerminationSignal()
+{
+    return g_closingOnSignal;
+}
 
 void CloseWindowsOnTerminationSignals()
 {
@@ -30,6 +36,7 @@ void CloseWindowsOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte = 0;
         [[maybe_unused]] const auto readBytes = ::read(g_signalPipe[1], &byte, 1);
+        g_closingOnSignal = true;
         QApplication::closeAllWindows();
         QApplication::quit();
     });

@@ -4,3 +4,6 @@
 // top-level window through its ordinary close handling, so the settings are saved and the
 // program ends normally with exit code 0.
 void CloseWindowsOnTerminationSignals();
+
+// True once a termination signal has begun to close the windows.
+bool ClosingOnTerminationSignal();

@@ -52,7 +52,7 @@ bool sameName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-}  // namespace
+} // namespace
 
 QString ProfileValue(QStringView raw)
 {
@@ -85,13 +85,18 @@ std::optional<IniDocument> IniDocument::fromBytes(const QByteArray& bytes)
     return document;
 }
 
-QByteArray IniDocument::toBytes() const
+qsizetype IniDocument::byteSize() const
 {
-    QByteArray out;
     qsizetype size = 0;
     for (const Line& line : m_lines)
         size += line.bytes.size() + 2;
-    out.reserve(size);
+    return size;
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    QByteArray out;
+    out.reserve(byteSize());
     for (const Line& line : m_lines) {
         out += line.bytes;
         out += "\r\n";
@@ -117,7 +122,8 @@ IniDocument::Line IniDocument::parseLine(QByteArray bytes)
         const qsizetype equals = bytes.indexOf('=', first);
         if (equals >= 0) {
             line.kind = LineKind::Key;
-            line.name = trimmedBlanks(decodeBytes(QByteArrayView(bytes).sliced(first, equals - first))).toString();
+            line.name =
+                trimmedBlanks(decodeBytes(QByteArrayView(bytes).sliced(first, equals - first))).toString();
         }
     }
     line.bytes = std::move(bytes);

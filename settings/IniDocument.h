@@ -28,6 +28,8 @@ public:
     // The document of the bytes; nullopt when they hold more than MaxLines lines.
     static std::optional<IniDocument> fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
+    // The size of toBytes(), without making them.
+    qsizetype byteSize() const;
 
     // The value of key in section with profile trimming (ProfileValue); nullopt when the section
     // or the key is missing.
@@ -43,17 +45,22 @@ public:
     void removeKey(QStringView section, QStringView key);
 
 private:
-    enum class LineKind : quint8 { Other, Section, Key };
+    enum class LineKind : quint8
+    {
+        Other,
+        Section,
+        Key
+    };
     struct Line
     {
-        QByteArray bytes;  // without the line break
-        QString name;      // the section's or key's name, trimmed
+        QByteArray bytes; // without the line break
+        QString name;     // the section's or key's name, trimmed
         LineKind kind = LineKind::Other;
     };
     struct SectionRange
     {
-        qsizetype header = -1;  // index of the section's header line, -1: missing
-        qsizetype end = 0;      // index one past the section's last line
+        qsizetype header = -1; // index of the section's header line, -1: missing
+        qsizetype end = 0;     // index one past the section's last line
     };
 
     static Line parseLine(QByteArray bytes);

@@ -6,6 +6,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 IniFileContents LoadIniFile(const QString& path)
 {
@@ -44,7 +48,7 @@ IniFileContents LoadIniFile(const QString& path)
         contents.state = IniFileContents::State::Oversized;
         return contents;
     }
-    contents.state = IniFileContents::State::Loaded;
+    contents.state = bytes.contains('\0') ? IniFileContents::State::Binary : IniFileContents::State::Loaded;
     contents.document = std::move(*document);
     return contents;
 }
@@ -68,4 +72,37 @@ bool SaveIniFile(const QString& path, const IniDocument& document)
         return false;
     }
     return file.commit();
+}
+
+namespace {
+
+// Renames from to to unless something is at to: atomically where the file system can, else by
+// a second link to the file and the removal of the first, which fails just as well on a taken
+// name.
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
+
+QString MoveAside(const QString& path, QStringView reason)
+{
+    const QString base = path + u'.' + reason.toString();
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = n == 1 ? base : base + u'.' + QString::number(n);
+        if (renameWithoutReplacing(from, QFile::encodeName(aside)))
+            return aside;
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
 }

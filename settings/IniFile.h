@@ -7,12 +7,16 @@
 // Reading and writing an INI document as a whole file.
 struct IniFileContents
 {
-    enum class State {
+    enum class State
+    {
         Missing,   // no file: an empty document, and a save may create the file
         Loaded,    // the file's document
+        Binary,    // a regular file holding a NUL byte: no text file, so none this program
+                   // wrote (its texts keep NUL escaped); its document is read, and a save moves
+                   // the file aside and writes a clean one
         Oversized, // a regular file larger than IniFileMaxBytes or with too many lines: not a
                    // settings file this program wrote (its saves stay below the bound), so it
-                   // is not read, and a save replaces it with a clean file
+                   // is not read, and a save moves it aside and writes a clean one
         Unusable,  // something is there that cannot be read as a file (a directory, a pipe, a
                    // read error): an empty document, and a save must leave it alone
     };
@@ -31,3 +35,8 @@ IniFileContents LoadIniFile(const QString& path);
 // Returns false, with the old file untouched, when anything fails or when the document's bytes
 // exceed IniFileMaxBytes (such a file would not be read back).
 bool SaveIniFile(const QString& path, const IniDocument& document);
+
+// Renames what is at path (a link itself, not the file it names) to path + "." + reason, or
+// with ".2", ".3", … after that when the name is taken, and never in place of anything that is
+// there. Returns the new path, or an empty text when nothing could be moved.
+QString MoveAside(const QString& path, QStringView reason);

@@ -2,6 +2,8 @@
 
 #include "ProfileStore.h"
 
+#include <algorithm>
+
 namespace {
 
 QString companionKey(QStringView key)
@@ -11,8 +13,8 @@ QString companionKey(QStringView key)
 
 bool isPlacementGeometry(Setting setting)
 {
-    return setting == Setting::WindowLeft || setting == Setting::WindowTop
-        || setting == Setting::WindowWidth || setting == Setting::WindowHeight;
+    return setting == Setting::WindowLeft || setting == Setting::WindowTop ||
+           setting == Setting::WindowWidth || setting == Setting::WindowHeight;
 }
 
 void saveEntry(ProfileStore& store, const SettingEntry& entry, const SettingsControls& controls)
@@ -75,24 +77,73 @@ bool loadEntry(const ProfileStore& store, const SettingEntry& entry, SettingsCon
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void TransferSettings(const QString& path, const QString& section, SettingsControls& controls, bool saving)
+namespace {
+
+bool isText(const SettingEntry& entry)
+{
+    return entry.form == ValueForm::PlainText || entry.form == ValueForm::LineBreakCodedText;
+}
+
+// Writes every entry but those in `skipped` into the store; returns how much each text entry
+// written grew the file, in bytes.
+QList<std::pair<qsizetype, Setting>> saveEntries(ProfileStore& store, const SettingsControls& controls,
+                                                 const QList<Setting>& skipped)
+{
+    QList<std::pair<qsizetype, Setting>> growth;
+    for (const SettingEntry& entry : SettingsTable) {
+        if (skipped.contains(entry.setting))
+            continue;
+        const qsizetype before = isText(entry) ? store.pendingSize() : 0;
+        saveEntry(store, entry, controls);
+        if (isText(entry))
+            growth.append({store.pendingSize() - before, entry.setting});
+    }
+    return growth;
+}
+
+QList<Setting> saveAll(ProfileStore& store, const SettingsControls& controls)
+{
+    QList<Setting> notKept;
+    for (;;) {
+        QList<std::pair<qsizetype, Setting>> growth = saveEntries(store, controls, notKept);
+        qsizetype excess = store.pendingSize() - IniFileMaxBytes;
+        if (excess <= 0 || growth.isEmpty())
+            break;
+        // The texts that grow the file most keep their old values, until the rest fits.
+        std::sort(growth.begin(), growth.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [grown, setting] : growth) {
+            notKept.append(setting);
+            excess -= grown;
+            if (excess <= 0)
+                break;
+        }
+        store.discardWrites();
+    }
+    store.save();
+    return notKept;
+}
+
+} // namespace
+
+QList<Setting> TransferSettings(const QString& path, const QString& section, SettingsControls& controls,
+                                bool saving)
 {
     // Without a file to use the controls keep their values: reading every key as the empty
     // text, as a profile read without a path gives, would empty the window.
     if (path.isEmpty() || section.isEmpty())
-        return;
+        return {};
     ProfileStore store(path, section);
+    if (saving)
+        return saveAll(store, controls);
     bool restorePlacement = true;
     for (const SettingEntry& entry : SettingsTable) {
-        if (saving) {
-            saveEntry(store, entry, controls);
-        } else if (!isPlacementGeometry(entry.setting) || restorePlacement) {
+        if (!isPlacementGeometry(entry.setting) || restorePlacement) {
             if (!loadEntry(store, entry, controls))
                 restorePlacement = false;
         }
     }
-    if (saving)
-        store.save();
+    return {};
 }

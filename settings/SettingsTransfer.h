@@ -2,6 +2,7 @@
 
 #include "SettingsTable.h"
 
+#include <QList>
 #include <QString>
 
 // The window's side of the settings: each entry's control, read and written by Setting.
@@ -28,5 +29,10 @@ public:
 // restores nothing of the placement, "3" maximises without reading the geometry, anything else
 // sets left, top, width and height in this order. Saving writes all twenty keys (each text in
 // its lossless form, a companion key marking an escaped one and removed when no longer needed)
-// and then replaces the file at once. Failures are silent. An empty path or section does nothing.
-void TransferSettings(const QString& path, const QString& section, SettingsControls& controls, bool saving);
+// and then replaces the file at once (ProfileStore::save). A file with every value would not be
+// read back beyond IniFileMaxBytes: then the texts that grow it most keep the values they had in
+// the file, until the rest fits, and everything else is saved. Returns those texts, in the order
+// they were given up (for a load: none). Failures are silent otherwise. An empty path or section
+// does nothing.
+QList<Setting> TransferSettings(const QString& path, const QString& section, SettingsControls& controls,
+                                bool saving);

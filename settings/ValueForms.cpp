@@ -3,6 +3,7 @@
 #include "IniDocument.h"
 
 #include <climits>
+#include <optional>
 
 QString TruthWord(bool ticked)
 {
@@ -42,7 +43,7 @@ bool isDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-}  // namespace
+} // namespace
 
 int ProfileNumber(QStringView stored)
 {
@@ -141,12 +142,36 @@ QString EscapeText(QStringView text)
         case u'\r':
             out += u"\\r";
             break;
+        case u'\0':
+            out += u"\\0";
+            break;
         default:
             out += c;
         }
     }
     return out;
 }
+
+namespace {
+
+// The character that a backslash and `code` stand for in an escaped text.
+std::optional<QChar> escapedCharacter(QChar code)
+{
+    switch (code.unicode()) {
+    case u'\\':
+        return QChar(u'\\');
+    case u'n':
+        return QChar(u'\n');
+    case u'r':
+        return QChar(u'\r');
+    case u'0':
+        return QChar(u'\0');
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 QString UnescapeText(QStringView stored)
 {
@@ -157,8 +182,8 @@ QString UnescapeText(QStringView stored)
         const QChar c = stored[i];
         if (c == u'\\' && i + 1 < n) {
             const QChar next = stored[i + 1];
-            if (next == u'\\' || next == u'n' || next == u'r') {
-                out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : next;
+            if (const std::optional<QChar> meant = escapedCharacter(next)) {
+                out += *meant;
                 ++i;
                 continue;
             }
@@ -179,17 +204,19 @@ QString profileSafe(QString value)
     return u'"' + value + u'"';
 }
 
-bool holdsLineBreak(QStringView text)
+// A line break would end the value's line; a NUL byte would make a file that no longer reads as
+// text (see IniFileContents::State::Binary).
+bool needsEscaping(QStringView text)
 {
-    return text.contains(u'\r') || text.contains(u'\n');
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\0');
 }
 
-}  // namespace
+} // namespace
 
 StoredText StoreText(const QString& text, ValueForm form)
 {
     const QString own = form == ValueForm::LineBreakCodedText ? CodeLineBreaks(text) : text;
-    if (!holdsLineBreak(own) && LoadText(own, false, form) == text)
+    if (!needsEscaping(own) && LoadText(own, false, form) == text)
         return {profileSafe(own), false};
     return {profileSafe(EscapeText(text)), true};
 }

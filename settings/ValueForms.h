@@ -4,11 +4,12 @@
 #include <QStringView>
 
 // How one setting is turned into the text stored in the file and back.
-enum class ValueForm {
-    PlainText,           // the text unchanged
-    LineBreakCodedText,  // every CR LF stored as the two characters backslash and n
-    TruthWord,           // "真" ticked, "假" unticked
-    DecimalInteger,      // signed decimal
+enum class ValueForm
+{
+    PlainText,          // the text unchanged
+    LineBreakCodedText, // every CR LF stored as the two characters backslash and n
+    TruthWord,          // "真" ticked, "假" unticked
+    DecimalInteger,     // signed decimal
 };
 
 // "真" for true, "假" for false; only exactly "真" reads as true.
@@ -28,14 +29,15 @@ int ProfileNumber(QStringView stored);
 QString CodeLineBreaks(QStringView text);
 QString DecodeLineBreaks(QStringView stored);
 
-// The escaped form of a text: "\\" for a backslash, "\n" for LF, "\r" for CR. Unescaping leaves
-// any other backslash as it is.
+// The escaped form of a text: "\\" for a backslash, "\n" for LF, "\r" for CR, "\0" for U+0000.
+// Unescaping leaves any other backslash as it is.
 QString EscapeText(QStringView text);
 QString UnescapeText(QStringView stored);
 
 // A text as it goes into the file: in its form's own bytes whenever a profile reader gives those
-// back unchanged, enclosed in double quotes when only blanks or quotes at its ends are at stake,
-// and otherwise escaped, which the companion key EscapedKeySuffix marks.
+// back unchanged and they hold no line break and no NUL, enclosed in double quotes when only
+// blanks or quotes at its ends are at stake, and otherwise escaped, which the companion key
+// EscapedKeySuffix marks.
 struct StoredText
 {
     QString value;

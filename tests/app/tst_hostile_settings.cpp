@@ -1,12 +1,16 @@
 // The real main window with a settings file that is damaged, or that cannot be written when the
 // window closes: it starts with what it can read and the design values for the rest, reports
-// nothing, closes normally, and never damages the file that is there.
+// nothing, closes normally, and never damages the file that is there. Settings beside a program
+// that cannot be written go to the user's own file; a text too large for the file keeps its old
+// value, the rest is saved, and the user is told.
 #include "AppGlobals.h"
 #include "FileBytes.h"
+#include "IniFile.h"
 #include "MainWindow.h"
+#include "SettingsLocation.h"
 #include "SettingsTable.h"
-
 #include "SmallTmpfs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -50,24 +54,28 @@ private:
     QString m_path;
     QStringList m_designState;
 
-    std::unique_ptr<MainWindow> start(const QString& path)
+    QStringList m_notices; // what the closes told the user
+
+    std::unique_ptr<MainWindow> start(const QString& path, const QString& shipped = QString())
     {
         Globals().ReadyFlag = false;
         Globals().IniPath = path;
+        Globals().IniShippedPath = shipped;
         auto w = std::make_unique<MainWindow>();
         w->show();
         return w;
     }
 
-    // Closes the window as the user does; true when it closed with no other window shown.
-    static bool closesQuietly(MainWindow& w)
+    // Closes the window as the user does; true when it closed with no other window shown and
+    // nothing told.
+    bool closesQuietly(MainWindow& w)
     {
         const bool closed = w.close();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top != &w && top->isVisible())
                 return false;
         }
-        return closed && !w.isVisible();
+        return closed && !w.isVisible() && m_notices.isEmpty();
     }
 
     // Changes every kind of restored value, so that a save has something to write.
@@ -97,9 +105,79 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("Tarsel正则调试器.ini"));
+        m_notices.clear();
+        Globals().CloseNotice = [this](QWidget*, const QString& message) { m_notices << message; };
     }
 
-    void cleanup() { Globals().IniPath.clear(); }
+    void cleanup()
+    {
+        Globals().IniPath.clear();
+        Globals().IniShippedPath.clear();
+        Globals().CloseNotice = ShowCloseNotice;
+    }
+
+    // Installed where the user cannot write (here a read-only file system), with a settings file
+    // shipped beside the program: the window starts with the shipped values, the close writes the
+    // user's own file in the XDG directory, and the next start reads that one. The shipped file
+    // stays as it was.
+    void besideAProgramThatCannotBeWritten()
+    {
+        const QString programDir = m_dir->filePath(QStringLiteral("program"));
+        SmallTmpfs tmpfs(programDir);
+        if (!tmpfs.isMounted())
+            QSKIP("cannot mount a tmpfs here");
+        const QString shipped = programDir + QStringLiteral("/Tarsel正则调试器.ini");
+        const QByteArray shippedBytes =
+            gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=shipped\r\n当前栏目=2\r\n"));
+        QVERIFY(writeAll(shipped, shippedBytes));
+        QVERIFY(tmpfs.remountReadOnly());
+        const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+        const QString xdg = m_dir->filePath(QStringLiteral("xdg"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg));
+        const SettingsFiles files = settingsFiles(programDir);
+        qputenv("XDG_CONFIG_HOME", oldXdg);
+        QCOMPARE(files.path, xdg + QStringLiteral("/Tarsel正则调试器/Tarsel正则调试器.ini"));
+
+        QStringList left;
+        {
+            auto w = start(files.path, files.shipped);
+            QCOMPARE(w->表达式->toPlainText(), QStringLiteral("shipped"));
+            QCOMPARE(w->选择夹->currentIndex(), 2);
+            useTheWindow(*w);
+            left = restoredState(*w);
+            QVERIFY(closesQuietly(*w));
+        }
+        QCOMPARE(readAll(shipped), shippedBytes);
+        auto again = start(files.path, files.shipped);
+        QCOMPARE(restoredState(*again), left);
+        again->close();
+    }
+
+    // A search text too large for the file, with other changes made before the same close: the
+    // other changes are saved, the text keeps the value it had in the file, and the close tells
+    // the user so, once.
+    void searchTextTooLargeForTheFile()
+    {
+        QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n搜索_文本=old\\ntext\r\n"))));
+        QStringList expected;
+        {
+            auto w = start(m_path);
+            useTheWindow(*w); // auto preview off: no search runs on the long text
+            expected = restoredState(*w);
+            const QString line = QString(99, u'x') + u'\n';
+            w->搜索文本->setPlainText(line.repeated(IniFileMaxBytes / line.size() + 1));
+            QVERIFY(w->close());
+        }
+        QCOMPARE(m_notices.size(), 1);
+        QVERIFY2(m_notices[0].contains(QStringLiteral("“要搜索的文本”")), qPrintable(m_notices[0]));
+        QVERIFY(QFileInfo(m_path).size() < 4096);
+        expected.replaceInStrings(QRegularExpression(QStringLiteral("^搜索文本=[\\s\\S]*")),
+                                  QStringLiteral("搜索文本=old\ntext"));
+        auto again = start(m_path);
+        QCOMPARE(restoredState(*again), expected);
+        m_notices.clear();
+        QVERIFY(closesQuietly(*again));
+    }
 
     // A damaged file: the entries it holds readably and the design values for the rest; the
     // close writes a file from which the next start restores the window as it was left.

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -106,6 +107,12 @@ void throughFile(const QByteArray& bytes)
         fail("an option did not come back as saved");
     if (reloaded.numbers != loaded.numbers)
         fail("a number did not come back as saved");
+    // A binary file is moved aside by the save; the names it leaves would pile up otherwise.
+    const QDir dir = QFileInfo(path).dir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name != QFileInfo(path).fileName())
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 } // namespace

@@ -50,6 +50,7 @@ FakeControls closingControls()
 
 Q_DECLARE_METATYPE(Texts)
 Q_DECLARE_METATYPE(Ticks)
+Q_DECLARE_METATYPE(QList<Setting>)
 
 class HostileFilesTest : public QObject
 {
@@ -142,16 +143,23 @@ private slots:
         QCOMPARE(restarted.texts, closing.texts);
         QCOMPARE(restarted.ticks, closing.ticks);
         QCOMPARE(restarted.numbers, closing.numbers);
-        // Every line of the saved file ends in CR LF, and no temporary file stays behind.
+        // Every line of the saved file ends in CR LF, and no temporary file stays behind. A file
+        // with a NUL byte is no text file and not one of ours: it is kept aside as it was.
         const QByteArray saved = readAll(m_path);
         QVERIFY(saved.endsWith("\r\n"));
         QCOMPARE(saved.count('\n'), saved.count("\r\n"));
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QFileInfo(m_path).fileName()});
+        QStringList entries{QFileInfo(m_path).fileName()};
+        if (file.contains('\0')) {
+            entries << QFileInfo(m_path).fileName() + QStringLiteral(".二进制");
+            QCOMPARE(readAll(m_path + QStringLiteral(".二进制")), file);
+        }
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            entries);
     }
 
     // Something at the path that is not read as a settings file: the design values; a save
-    // replaces a huge file with a clean one and leaves a directory as it was.
+    // moves a huge file aside, writes a clean one, and leaves a directory as it was.
     void unreadableThingAtThePath_data()
     {
         QTest::addColumn<QString>("kind");
@@ -179,6 +187,7 @@ private slots:
         FakeControls closing = closingControls();
         TransferSettings(m_path, m_section, closing, true);
 
+        QStringList expected{QFileInfo(m_path).fileName()};
         if (kind == u"directory") {
             QVERIFY(QFileInfo(m_path).isDir());
             QVERIFY(QDir(m_path).isEmpty());
@@ -187,33 +196,133 @@ private slots:
             FakeControls reloaded;
             TransferSettings(m_path, m_section, reloaded, false);
             QCOMPARE(reloaded.texts, closing.texts);
+            const QString aside = m_path + QStringLiteral(".过大");
+            QCOMPARE(QFileInfo(aside).size(), 100 * 1024 * 1024);
+            QVERIFY(readAll(aside).startsWith(head));
+            expected << QFileInfo(aside).fileName();
         }
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QFileInfo(m_path).fileName()});
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            expected);
     }
 
-    // A text so long that the file would exceed what a load reads: the save keeps the old file
-    // rather than write one that the next start would ignore and never replace.
-    void saveBeyondTheReadBoundKeepsTheOldFile()
+    // A file at the path that this program did not write (over the size bound, or binary) is
+    // never written over and never written through a link: what is at the path (the link
+    // itself, for a link) is renamed with a suffix that says why, and a clean file takes its
+    // place. A settings file behind a link is written through the link.
+    void foreignFileMovedAside_data()
     {
-        FakeControls first = closingControls();
-        TransferSettings(m_path, m_section, first, true);
-        const QByteArray before = readAll(m_path);
-        QVERIFY(!before.isEmpty());
+        QTest::addColumn<QByteArray>("file"); // empty: 70 MB, sparse
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<QString>("taken"); // a name beside the path that is in use already
+        QTest::addColumn<QString>("aside"); // where what was at the path goes; empty: nowhere
 
-        FakeControls huge = closingControls();
-        huge.texts[Setting::SearchText] = QString(qsizetype(IniFileMaxBytes), u'x');
-        TransferSettings(m_path, m_section, huge, true);
-        huge.texts.clear();
-        QCOMPARE(readAll(m_path), before);
+        const QByteArray ini = gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式=linked\r\n"));
+        QByteArray binary = randomBytes(64 * 1024, 11);
+        binary[100] = '\0';
+        QTest::newRow("70 MB file through a link") << QByteArray() << true << QString() << ".过大";
+        QTest::newRow("binary file") << binary << false << QString() << ".二进制";
+        QTest::newRow("binary file through a link") << binary << true << QString() << ".二进制";
+        QTest::newRow("aside name taken") << binary << false << ".二进制"
+                                          << ".二进制.2";
+        QTest::newRow("settings file through a link") << ini << true << QString() << QString();
+    }
 
-        // The next save of ordinary values goes through.
-        FakeControls later = closingControls();
-        later.texts[Setting::SearchText] = QStringLiteral("later");
-        TransferSettings(m_path, m_section, later, true);
+    void foreignFileMovedAside()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, throughLink);
+        QFETCH(QString, taken);
+        QFETCH(QString, aside);
+        // The file itself, or the file a link at the path names.
+        const QString target = throughLink ? m_dir->filePath(QStringLiteral("elsewhere/linked.ini")) : m_path;
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        {
+            QFile out(target);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(file), file.size());
+        }
+        if (file.isEmpty())
+            QVERIFY(QFile::resize(target, 70 * 1000 * 1000));
+        if (throughLink)
+            QVERIFY(QFile::link(target, m_path));
+        if (!taken.isEmpty())
+            QVERIFY(writeAll(m_path + taken, "taken before"));
+        const QByteArray before = readAll(target);
+
+        FakeControls loaded;
+        TransferSettings(m_path, m_section, loaded, false);
+        FakeControls closing = closingControls();
+        TransferSettings(m_path, m_section, closing, true);
+
         FakeControls restarted;
         TransferSettings(m_path, m_section, restarted, false);
-        QCOMPARE(restarted.texts[Setting::SearchText], QStringLiteral("later"));
+        QCOMPARE(restarted.texts, closing.texts);
+        QCOMPARE(restarted.numbers, closing.numbers);
+        if (aside.isEmpty()) {
+            QVERIFY(QFileInfo(m_path).isSymLink());
+            QVERIFY(readAll(target).contains(gbk(QStringLiteral("\r\n参数_忽略大小写=真\r\n"))));
+        } else {
+            QVERIFY(QFileInfo(m_path).isFile() && !QFileInfo(m_path).isSymLink());
+            QCOMPARE(QFileInfo(m_path + aside).isSymLink(), throughLink);
+            if (throughLink)
+                QCOMPARE(QFileInfo(m_path + aside).symLinkTarget(), target);
+            QVERIFY(readAll(m_path + aside) == before);
+            if (throughLink)
+                QVERIFY(readAll(target) == before);
+        }
+        if (!taken.isEmpty())
+            QCOMPARE(readAll(m_path + taken), QByteArray("taken before"));
+        // A clean file: no NUL, nothing of what was there.
+        QVERIFY(!readAll(m_path).contains('\0'));
+    }
+
+    // Texts so long that the file would exceed what a load reads: the texts that make it too
+    // large keep their old values, everything else changed before the same close is saved, and
+    // the save says which texts it could not keep.
+    void textsBeyondTheReadBound_data()
+    {
+        QTest::addColumn<Texts>("texts");            // the texts changed at close
+        QTest::addColumn<QList<Setting>>("notKept"); // the texts that keep their old values
+
+        const qsizetype bound = IniFileMaxBytes;
+        QTest::newRow("one text over the bound")
+            << Texts{{Setting::SearchText, QString(bound, u'x')}} << QList<Setting>{Setting::SearchText};
+        QTest::newRow("Chinese counted in bytes: half the bound in characters")
+            << Texts{{Setting::ReplaceText, QString(bound / 2 + 1, u'满')}}
+            << QList<Setting>{Setting::ReplaceText};
+        QTest::newRow("two texts that fit alone but not together: the larger is given up")
+            << Texts{{Setting::SearchText, QString(bound / 2, u'x')},
+                     {Setting::ReplaceText, QString(bound / 2 + 100, u'y')}}
+            << QList<Setting>{Setting::ReplaceText};
+    }
+
+    void textsBeyondTheReadBound()
+    {
+        QFETCH(Texts, texts);
+        QFETCH(QList<Setting>, notKept);
+        FakeControls first = closingControls();
+        TransferSettings(m_path, m_section, first, true);
+
+        // Every kind of entry changed, and the long texts.
+        FakeControls closing = closingControls();
+        closing.texts[Setting::SearchExpression] = QStringLiteral("changed");
+        closing.ticks[Setting::Multiline] = true;
+        closing.numbers[Setting::SearchSplitter2] = 77;
+        closing.numbers[Setting::CurrentPage] = 2;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            closing.texts[it.key()] = it.value();
+        QCOMPARE(TransferSettings(m_path, m_section, closing, true), notKept);
+        QVERIFY(QFileInfo(m_path).size() <= IniFileMaxBytes);
+
+        FakeControls restarted;
+        TransferSettings(m_path, m_section, restarted, false);
+        FakeControls expected = closing;
+        for (Setting setting : notKept)
+            expected.texts[setting] = first.texts[setting];
+        QVERIFY(restarted.texts == expected.texts); // QCOMPARE would print the long texts
+        QCOMPARE(restarted.ticks, expected.ticks);
+        QCOMPARE(restarted.numbers, expected.numbers);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "FakeControls.h"
 #include "FileBytes.h"
+#include "Immutable.h"
 #include "IniDocument.h"
 #include "IniFile.h"
 #include "ProfileStore.h"
@@ -53,38 +54,6 @@ const QByteArray WindowsFile = QByteArray::fromHex(
     "e6bbbb323d3230300d0ab7d6b8f4ccf55fcce6bbbb333d3430300d0ab4b0bfdacebbd6c33d300d0ab4b0bfdad7f3b1df"
     "3d2d333030300d0ab4b0bfdab6a5b1df3d35300d0ab4b0bfdabfedb6c83d3930300d0ab4b0bfdab8dfb6c83d3730300d"
     "0ab5b1c7b0c0b8c4bf3d310d0a");
-
-// Sets the immutable attribute of a directory for the guard's lifetime: then not even root can
-// create a file in it. Not every file system supports it.
-class ImmutableDir
-{
-public:
-    explicit ImmutableDir(const QString& path)
-    {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            m_oldFlags = flags;
-            flags |= FS_IMMUTABLE_FL;
-            m_active = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-    }
-    ~ImmutableDir()
-    {
-        if (m_active)
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_oldFlags);
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    ImmutableDir(const ImmutableDir&) = delete;
-    ImmutableDir& operator=(const ImmutableDir&) = delete;
-    bool isActive() const { return m_active; }
-
-private:
-    int m_fd = -1;
-    int m_oldFlags = 0;
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -153,6 +122,9 @@ private slots:
                                                           << "\" a\\nb \"" << false;
         QTest::newRow("escaped and quoted") << searchText << " a\\n "
                                             << "\" a\\\\n \"" << true;
+        // No file of this program holds a NUL byte: one would make it read as a binary file.
+        QTest::newRow("NUL escaped") << expression << QStringLiteral("a") + QChar(0) + QStringLiteral("\\0")
+                                     << "a\\0\\\\0" << true;
     }
 
     void textRoundTrip()
@@ -485,7 +457,7 @@ private slots:
         QVERIFY(writeAll(m_path, WindowsFile));
         const QStringList entriesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
         {
-            ImmutableDir guard(m_dir->path());
+            Immutable guard(m_dir->path());
             if (!guard.isActive())
                 QSKIP("the file system does not support the immutable attribute");
             FakeControls controls;
@@ -565,29 +537,30 @@ private slots:
         QVERIFY(QFileInfo(m_path).size() < 4096);
     }
 
-    void binaryGarbageSurvivesAndSectionIsAdded()
+    // A binary file at the path is not one this program wrote: its keys are read, and the save
+    // keeps it, byte for byte, under another name and writes a clean file.
+    void binaryGarbageKeptAsideAndACleanFileWritten()
     {
         QByteArray garbage(1 << 20, Qt::Uninitialized);
         QRandomGenerator random(20240611);
         for (char& c : garbage)
             c = char(random.bounded(256));
-        garbage += QByteArray("\0[\xff\x81=\0\r", 7);
+        garbage +=
+            QByteArray("\0[\xff\x81=\0\r\n", 8) + gbk(QStringLiteral("[正则调试器]\r\n当前栏目=2\r\n"));
         QVERIFY(writeAll(m_path, garbage));
 
         FakeControls controls;
         TransferSettings(m_path, Section, controls, false);
+        QCOMPARE(controls.numbers[Setting::CurrentPage], 2);
         controls.texts[Setting::SearchText] = QStringLiteral("after garbage");
         TransferSettings(m_path, Section, controls, true);
 
         FakeControls again;
         TransferSettings(m_path, Section, again, false);
         QCOMPARE(again.texts[Setting::SearchText], QStringLiteral("after garbage"));
-        // Each line of the garbage is still there, byte for byte, up to its line break.
-        const QByteArray after = readAll(m_path);
-        for (const QByteArray& line : garbage.split('\n')) {
-            const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
-            QVERIFY(after.contains(content + "\r\n"));
-        }
+        QCOMPARE(again.numbers[Setting::CurrentPage], 2);
+        QVERIFY(readAll(m_dir->filePath(QStringLiteral("Tarsel正则调试器.ini.二进制"))) == garbage);
+        QVERIFY(readAll(m_path).startsWith(gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式="))));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Immutable.h"
 #include "SettingsLocation.h"
 
 #include <QDir>
@@ -5,32 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
 const QString FileName = QStringLiteral("Tarsel正则调试器.ini");
 
-// Sets or clears the immutable attribute of a directory; false when the file system refuses.
-bool setImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-
-}  // namespace
+} // namespace
 
 class SettingsLocationTest : public QObject
 {
@@ -68,7 +50,9 @@ private slots:
     {
         const QString programDir = m_dir.filePath(QStringLiteral("writable"));
         QVERIFY(QDir().mkpath(programDir));
-        QCOMPARE(settingsFilePath(programDir), programDir + u'/' + FileName);
+        const SettingsFiles files = settingsFiles(programDir);
+        QCOMPARE(files.path, programDir + u'/' + FileName);
+        QCOMPARE(files.shipped, QString());
     }
 
     void xdgFallback_data()
@@ -77,9 +61,11 @@ private slots:
         QTest::addColumn<QString>("expectedBase");
 
         const QString home = m_dir.filePath(QStringLiteral("home"));
-        QTest::newRow("XDG_CONFIG_HOME set") << QFile::encodeName(m_dir.filePath(QStringLiteral("配置"))) << m_dir.filePath(QStringLiteral("配置"));
+        QTest::newRow("XDG_CONFIG_HOME set") << QFile::encodeName(m_dir.filePath(QStringLiteral("配置")))
+                                             << m_dir.filePath(QStringLiteral("配置"));
         QTest::newRow("unset") << QByteArray() << home + QStringLiteral("/.config");
-        QTest::newRow("relative is ignored") << QByteArray("relative/config") << home + QStringLiteral("/.config");
+        QTest::newRow("relative is ignored")
+            << QByteArray("relative/config") << home + QStringLiteral("/.config");
     }
 
     void xdgFallback()
@@ -92,30 +78,93 @@ private slots:
             qputenv("XDG_CONFIG_HOME", xdg);
         qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
 
-        const QString path = settingsFilePath(notADirectory());
+        const QString path = settingsFiles(notADirectory()).path;
         QCOMPARE(path, expectedBase + QStringLiteral("/Tarsel正则调试器/") + FileName);
-        QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));  // made by the first save only
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath())); // made by the first save only
     }
 
-    void readOnlyProgramDirectory()
+    // What stands beside the program decides where the settings go: beside it when a save can
+    // write the file there, otherwise the XDG file, with the file beside the program read while
+    // the XDG one does not exist yet.
+    void whereTheSettingsGo_data()
     {
-        const QString programDir = m_dir.filePath(QStringLiteral("installed"));
-        QVERIFY(QDir().mkpath(programDir));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
-        if (!setImmutable(programDir, true))
-            QSKIP("the file system does not support the immutable attribute");
-        const QString withoutFile = settingsFilePath(programDir);
-        setImmutable(programDir, false);
-        QCOMPARE(withoutFile, m_dir.filePath(QStringLiteral("xdg/Tarsel正则调试器/")) + FileName);
+        QTest::addColumn<QString>("beside");     // what is at the file's name beside the program
+        QTest::addColumn<bool>("lockDirectory"); // the program's directory made immutable
+        QTest::addColumn<bool>("kept");          // the settings stay beside the program
 
-        // A settings file already beside the program keeps being used there.
-        QFile file(programDir + u'/' + FileName);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QVERIFY(setImmutable(programDir, true));
-        const QString withFile = settingsFilePath(programDir);
-        setImmutable(programDir, false);
-        QCOMPARE(withFile, programDir + u'/' + FileName);
+        QTest::newRow("nothing, directory writable") << "nothing" << false << true;
+        QTest::newRow("a file, directory writable") << "file" << false << true;
+        QTest::newRow("nothing, directory read-only") << "nothing" << true << false;
+        QTest::newRow("a shipped file, directory read-only") << "file" << true << false;
+        QTest::newRow("an immutable file, directory writable") << "immutable file" << false << false;
+        QTest::newRow("a directory at the name") << "directory" << false << false;
+        QTest::newRow("a link to a file in a writable directory") << "link" << false << true;
+        QTest::newRow("that link in a read-only directory") << "link" << true << true;
+        QTest::newRow("a link to a file yet to be made") << "dangling link" << true << true;
+    }
+
+    void whereTheSettingsGo()
+    {
+        QFETCH(QString, beside);
+        QFETCH(bool, lockDirectory);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString programDir = dir.filePath(QStringLiteral("installed"));
+        const QString besidePath = programDir + u'/' + FileName;
+        const QString linked = dir.filePath(QStringLiteral("dotfiles/settings.ini"));
+        QVERIFY(QDir().mkpath(programDir));
+        QVERIFY(QDir().mkpath(QFileInfo(linked).absolutePath()));
+        const QString xdg = dir.filePath(QStringLiteral("xdg"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg));
+
+        if (beside == u"file" || beside == u"immutable file") {
+            QFile file(besidePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (beside == u"directory") {
+            QVERIFY(QDir().mkpath(besidePath));
+        } else if (beside == u"link" || beside == u"dangling link") {
+            if (beside == u"link") {
+                QFile file(linked);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+            QVERIFY(QFile::link(linked, besidePath));
+        }
+        std::optional<Immutable> lockedFile;
+        if (beside == u"immutable file") {
+            lockedFile.emplace(besidePath);
+            if (!lockedFile->isActive())
+                QSKIP("the file system does not support the immutable attribute");
+        }
+        std::optional<Immutable> lockedDir;
+        if (lockDirectory) {
+            lockedDir.emplace(programDir);
+            if (!lockedDir->isActive())
+                QSKIP("the file system does not support the immutable attribute");
+        }
+
+        const SettingsFiles files = settingsFiles(programDir);
+        lockedDir.reset();
+        lockedFile.reset();
+        if (kept) {
+            QCOMPARE(files.path, besidePath);
+            QCOMPARE(files.shipped, QString());
+        } else {
+            QCOMPARE(files.path, xdg + QStringLiteral("/Tarsel正则调试器/") + FileName);
+            QCOMPARE(files.shipped, QFileInfo(besidePath).isFile() ? besidePath : QString());
+        }
+    }
+
+    // The shipped file is read until the user's own file exists; then that one.
+    void readPath()
+    {
+        QTemporaryDir dir;
+        const SettingsFiles files{dir.filePath(QStringLiteral("own.ini")),
+                                  dir.filePath(QStringLiteral("shipped.ini"))};
+        QCOMPARE(files.readPath(), files.shipped);
+        QCOMPARE((SettingsFiles{files.path, QString()}.readPath()), files.path);
+        QFile own(files.path);
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        QCOMPARE(files.readPath(), files.path);
     }
 };
 
