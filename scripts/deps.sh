@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, run, test and benchmark.
 # Both ./run.sh and ./test.sh call this; it does nothing when everything is present.
+#
+#   scripts/deps.sh           what building, running and the test suite need
+#   scripts/deps.sh browser   that, and a real browser for scripts/check-tutorial-picture.sh
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +18,16 @@ PACKAGES=(
   # the reference engine for the dialect fixtures and benchmarks
   nodejs
 )
+
+# Chromium with its libraries takes about 300 MB more than everything above together, and only
+# the check of the tutorial in a real browser needs it, so it is installed on request.
+BROWSER_PACKAGES=(chromium)
+
+case "${1:-}" in
+  "") ;;
+  browser) PACKAGES+=("${BROWSER_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [browser]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

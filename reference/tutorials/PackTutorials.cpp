@@ -21,7 +21,11 @@ namespace {
 
 const QString kTitle = QStringLiteral("正则表达式30分钟入门教程");
 const QByteArray kBoundary = "----=_NextPart_Tarsel_Tutorial_0001";
-const QByteArray kBase = "file:///tarsel-tutorial/";
+// The parts are addressed with http URLs: a browser resolves a part's Content-Location inside
+// the archive only for such addresses (file: ones are left to the file system, where nothing
+// lies, so the picture would show broken). The host is under the reserved .invalid domain, so
+// a reader that looks the address up outside the archive finds nothing and reaches nobody.
+const QByteArray kBase = "http://tutorial.tarsel.invalid/";
 const QByteArray kPageName = "beginner.html";
 const QByteArray kPictureName = "match-diagram.jpg";
 

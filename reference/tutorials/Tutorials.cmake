@@ -12,6 +12,11 @@ target_link_libraries(tarsel-tutorial-pack PRIVATE Qt6::Core tarsel_warnings)
 add_executable(tarsel-tutorial-diagram EXCLUDE_FROM_ALL ${TARSEL_TUTORIAL_SOURCE_DIR}/MatchDiagram.cpp)
 target_link_libraries(tarsel-tutorial-diagram PRIVATE Qt6::Gui tarsel_warnings)
 
+# Opens the written beginner's tutorial in headless Chromium and looks for its picture in the
+# screenshot; built only when asked for, by scripts/check-tutorial-picture.sh.
+add_executable(tarsel-tutorial-browser-check EXCLUDE_FROM_ALL ${TARSEL_TUTORIAL_SOURCE_DIR}/BrowserPictureCheck.cpp)
+target_link_libraries(tarsel-tutorial-browser-check PRIVATE tarsel_reference Qt6::Gui tarsel_warnings)
+
 # Until the advanced tutorial's text exists, a short stand-in keeps the build going. Adding the
 # real file changes this folder, which re-runs the configuration and picks it up.
 set(TARSEL_ADVANCED_SOURCE ${TARSEL_TUTORIAL_SOURCE_DIR}/advanced.txt)

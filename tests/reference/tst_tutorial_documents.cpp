@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -133,6 +134,12 @@ private slots:
         QCOMPARE(jpeg.headers.value("content-transfer-encoding"), QByteArray("base64"));
         const QByteArray pictureLocation = jpeg.headers.value("content-location");
         QVERIFY(!pictureLocation.isEmpty());
+        // Browsers look a part up in the archive by an http address only; with a file: address
+        // the picture shows broken (scripts/check-tutorial-picture.sh looks in a real browser).
+        for (const QByteArray& location : {htmlLocation, pictureLocation}) {
+            const QUrl url(QString::fromLatin1(location), QUrl::StrictMode);
+            QVERIFY2(url.isValid() && url.scheme() == u"http" && !url.host().isEmpty(), location.constData());
+        }
         QVERIFY2(page.contains(QStringLiteral("src=\"%1\"").arg(QString::fromLatin1(pictureLocation))),
                  "the page does not show the picture part");
         const QByteArray pictureBytes = QByteArray::fromBase64(jpeg.body.simplified().replace(" ", ""),
