@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +20,19 @@ DesktopOpener& installedOpener()
 {
     static DesktopOpener opener;
     return opener;
+}
+
+// A regular file at path that this user may not write: it is left alone, as a file that cannot
+// be opened for writing would be. Renaming over it needs only the directory's permission, so
+// without this a document the user made read-only would be replaced. Anything else at the name
+// (nothing, a link, a pipe) is replaced as a directory entry.
+bool isFileTheUserCannotWrite(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status;
+    if (::lstat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    return ::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0;
 }
 
 } // namespace
@@ -56,6 +71,8 @@ QString TutorialDirectory(const QString& programDirectory)
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
+    if (isFileTheUserCannotWrite(target.absoluteFilePath()))
+        return false;
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
     if (!temporary.open())

@@ -29,7 +29,9 @@ QString TutorialDirectory(const QString& programDirectory);
 
 // Creates or replaces the file at path with exactly bytes. The bytes go to a new temporary file
 // in the same directory, which is then renamed over path: the file is replaced whole or not at
-// all, and a symbolic link at path is replaced itself, never followed. True on success.
+// all, and a symbolic link at path is replaced itself, never followed. A file at path that this
+// user may not write is left alone and nothing is written, as when a file cannot be opened for
+// writing. True on success.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Writes the document as directory/name and asks the desktop to open it. After a failed write

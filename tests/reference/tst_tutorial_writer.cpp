@@ -6,12 +6,16 @@
 #include "TutorialDocuments.h"
 #include "TutorialWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +95,71 @@ private slots:
         if (!plantedDirectory.isEmpty())
             expected.append(plantedDirectory);
         expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // A document the user may not write is left alone, and nothing is opened; for the page
+    // written beside an archive the desktop cannot open, the archive is still opened.
+    void readOnlyFileIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("atPage"); // the read-only file is the .html page, not the document
+        QTest::newRow("the document") << false;
+        QTest::newRow("the page beside the archive") << true;
+    }
+
+    void readOnlyFileIsLeftAlone()
+    {
+        QFETCH(bool, atPage);
+        if (::geteuid() == 0) {
+            // Root may write any file, so what an ordinary user meets is seen only as one:
+            // this row runs again in a copy of this program as the user nobody.
+            const QString row = QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                                            QLatin1String(QTest::currentDataTag()));
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                         QCoreApplication::applicationFilePath(), row});
+            const bool finished = child.waitForFinished(60000);
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            if (!finished || !output.contains(QStringLiteral("Start testing of")))
+                QSKIP(qPrintable(QStringLiteral("running as root, and this test cannot run as nobody: ") +
+                                 output));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+            QVERIFY2(output.contains(QStringLiteral("PASS   : TutorialWriterTest::readOnlyFileIsLeftAlone(")),
+                     qPrintable(output));
+            return;
+        }
+
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(BeginnerTutorialFileName());
+        const QString page = archive.chopped(4) + QStringLiteral(".html");
+        const QString readOnly = atPage ? page : archive;
+        QVERIFY(writeAll(readOnly, "older copy"));
+        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther));
+        QVERIFY(!QFileInfo(readOnly).isWritable());
+
+        RecordingOpener opener;
+        opener.refusedSuffixes = {QStringLiteral("mht")};
+        opener.install();
+        OpenTutorialIn(dir.path(), BeginnerTutorial(), BeginnerTutorialFileName());
+
+        QCOMPARE(readAll(readOnly), QByteArray("older copy"));
+        QVERIFY(!QFileInfo(readOnly).isWritable());
+        if (atPage) {
+            QCOMPARE(readAll(archive), BeginnerTutorial());
+            QCOMPARE(opener.opened, QStringList{archive});
+        } else {
+            QVERIFY(opener.opened.isEmpty());
+        }
+        QStringList expected{QFileInfo(readOnly).fileName()};
+        if (atPage)
+            expected.append(QFileInfo(archive).fileName());
+        expected.sort();
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.sort();
         QCOMPARE(left, expected);
     }
 
