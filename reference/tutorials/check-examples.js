@@ -4,6 +4,9 @@
 // "rep" (expression, text, replacement, result) and "result" (a search result table with its
 // caption, as the search page shows it). Flags come from data-flags on the row or the table
 // ("g" global, "i" ignore case, "m" multiline). In texts, ↵ stands for a line feed.
+// The same tables, the captions the pages quote and the advanced tutorial's examples are run
+// through the program itself by tests/reference/tst_tutorial_examples; this script is the
+// comparison with JavaScript, the dialect's reference.
 //
 //   node reference/tutorials/check-examples.js [reference/tutorials/beginner.html]
 'use strict';
