@@ -17,6 +17,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the reference engine for the dialect fixtures and benchmarks
   nodejs
+  # reading exported tables back with the csv and json modules in the tests
+  python3
 )
 
 # Chromium with its libraries takes about 300 MB more than everything above together, and only
