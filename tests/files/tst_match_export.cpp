@@ -1,6 +1,6 @@
 // Exporting the result table: the quoting of each form, whole documents byte for byte, and files
 // read back by Qt and by Python's csv and json modules.
-#include "FileTestHelpers.h"
+#include "FileBytes.h"
 #include "MatchExport.h"
 #include "RegexEngine.h"
 
@@ -193,7 +193,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("export"));
         const FileWriteResult result = ExportMatchesToFile(path, smallCollection(), format);
         QVERIFY(result.ok());
-        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(readAll(path), bytes);
         if (format == ExportFormat::JsonLines) {
             for (const QByteArray& line : bytes.split('\n')) {
                 QJsonParseError error;
@@ -250,7 +250,7 @@ private slots:
         QTemporaryDir dir;
         const QString subjectPath = dir.filePath(QStringLiteral("subject.txt"));
         const QString exportPath = dir.filePath(QStringLiteral("export"));
-        QVERIFY(writeBytes(subjectPath, subject.toUtf8()));
+        QVERIFY(writeAll(subjectPath, subject.toUtf8()));
         QVERIFY(ExportMatchesToFile(exportPath, *matches, format).ok());
 
         QProcess process;
@@ -270,7 +270,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("export.csv"));
-        QVERIFY(writeBytes(path, "old"));
+        QVERIFY(writeAll(path, "old"));
         std::vector<std::int32_t> offsets;
         for (int i = 0; i < 20000; ++i)
             offsets.insert(offsets.end(), {i % 4, i % 4 + 1});
@@ -280,7 +280,7 @@ private slots:
             ExportMatchesToFile(path, many, ExportFormat::Csv, [&](qint64, qint64) { return ++calls < 3; });
         QCOMPARE(result.failure, FileFailure::Cancelled);
         QCOMPARE(calls, 3);
-        QCOMPARE(readBytes(path), QByteArray("old"));
+        QCOMPARE(readAll(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("export.csv")});
 

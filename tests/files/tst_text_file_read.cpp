@@ -1,8 +1,9 @@
 // Opening real files: the encoding found, the text decoded across chunk boundaries of every size,
 // and each way a file can fail to be a readable text.
-#include "FileTestHelpers.h"
+#include "FileBytes.h"
 #include "TextFileLoader.h"
 #include "TextFileReader.h"
+#include "UnprivilegedFileAccess.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -55,31 +56,31 @@ private slots:
                          "b"
             << QStringLiteral("a\uFFFDb") << TextEncoding::Utf8WithBom << true;
         QTest::newRow("UTF-16 LE with BOM")
-            << QByteArray("\xFF\xFE") + utf16(chinese, QStringConverter::Utf16LE) << chinese
-            << TextEncoding::Utf16LE << false;
+            << QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(chinese))
+            << chinese << TextEncoding::Utf16LE << false;
         QTest::newRow("UTF-16 BE with BOM")
-            << QByteArray("\xFE\xFF") + utf16(chinese, QStringConverter::Utf16BE) << chinese
-            << TextEncoding::Utf16BE << false;
+            << QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(chinese))
+            << chinese << TextEncoding::Utf16BE << false;
         QTest::newRow("UTF-16 LE of an odd length")
             << QByteArray("\xFF\xFE"
                           "a\0b",
                           5)
             << QStringLiteral("a\uFFFD") << TextEncoding::Utf16LE << true;
-        QTest::newRow("GBK") << gb18030(QStringLiteral("中文日志，GBK 编码\r\n"))
+        QTest::newRow("GBK") << gbk(QStringLiteral("中文日志，GBK 编码\r\n"))
                              << QStringLiteral("中文日志，GBK 编码\r\n") << TextEncoding::Gb18030 << false;
         QTest::newRow("GB18030 four-byte characters")
-            << gb18030(QStringLiteral("表情😀与𠀀")) << QStringLiteral("表情😀与𠀀") << TextEncoding::Gb18030
+            << gbk(QStringLiteral("表情😀与𠀀")) << QStringLiteral("表情😀与𠀀") << TextEncoding::Gb18030
             << false;
         // Valid UTF-8 for most of its length; the decoder must start over as GB18030.
         const QByteArray late =
-            QString(QStringLiteral("ascii line\n")).repeated(50).toUtf8() + gb18030(QStringLiteral("啊末尾"));
+            QString(QStringLiteral("ascii line\n")).repeated(50).toUtf8() + gbk(QStringLiteral("啊末尾"));
         QTest::newRow("invalid UTF-8 late in the file")
             << late << decodedAsGb18030(late) << TextEncoding::Gb18030 << false;
         QTest::newRow("UTF-8 cut short at the end is not UTF-8")
             << QByteArray("ab\xE4\xB8") << decodedAsGb18030("ab\xE4\xB8") << TextEncoding::Gb18030 << false;
         QTest::newRow("GB18030 cut short at the end")
-            << gb18030(QStringLiteral("你好")) + "\xC4" << QStringLiteral("你好\uFFFD")
-            << TextEncoding::Gb18030 << true;
+            << gbk(QStringLiteral("你好")) + "\xC4" << QStringLiteral("你好\uFFFD") << TextEncoding::Gb18030
+            << true;
         QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Utf8 << false;
         QTest::newRow("only a BOM") << Utf8Bom << QString() << TextEncoding::Utf8WithBom << false;
     }
@@ -93,7 +94,7 @@ private slots:
         QFETCH(TextEncoding, encoding);
         QFETCH(bool, replaced);
         const QString path = m_dir.filePath(QStringLiteral("encoded.txt"));
-        QVERIFY(writeBytes(path, bytes));
+        QVERIFY(writeAll(path, bytes));
         for (const qint64 chunk : {qint64(1), qint64(2), qint64(3), qint64(7), TextFileLimits().chunkBytes}) {
             TextFileLimits limits;
             limits.chunkBytes = chunk;
@@ -139,7 +140,7 @@ private slots:
         QVERIFY(dir.isValid());
         QString path = dir.filePath(QStringLiteral("subject"));
         if (setup == QLatin1String("through-file")) {
-            QVERIFY(writeBytes(path, "x"));
+            QVERIFY(writeAll(path, "x"));
             path += QStringLiteral("/inner.txt");
         } else if (setup == QLatin1String("dangling")) {
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), path));
@@ -150,17 +151,17 @@ private slots:
         } else if (setup == QLatin1String("device")) {
             path = QStringLiteral("/dev/zero");
         } else if (setup == QLatin1String("nul-early")) {
-            QVERIFY(writeBytes(path, QByteArray("text\0more", 9)));
+            QVERIFY(writeAll(path, QByteArray("text\0more", 9)));
         } else if (setup.startsWith(QLatin1String("nul-"))) {
             QByteArray bytes(BinaryProbeBytes + 10, 'a');
             bytes[setup == QLatin1String("nul-last") ? BinaryProbeBytes - 1 : BinaryProbeBytes] = '\0';
-            QVERIFY(writeBytes(path, bytes));
+            QVERIFY(writeAll(path, bytes));
         } else if (setup == QLatin1String("utf16-nul")) {
-            QVERIFY(writeBytes(path, QByteArray("\xFF\xFE"
-                                                "a\0\0\0b\0",
-                                                8)));
+            QVERIFY(writeAll(path, QByteArray("\xFF\xFE"
+                                              "a\0\0\0b\0",
+                                              8)));
         } else if (setup == QLatin1String("eleven-bytes")) {
-            QVERIFY(writeBytes(path, "eleven byte"));
+            QVERIFY(writeAll(path, "eleven byte"));
         }
         TextFileLimits limits;
         limits.maxBytes = maxBytes;
@@ -179,7 +180,7 @@ private slots:
     void unreadableFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("secret.txt"));
-        QVERIFY(writeBytes(path, "secret"));
+        QVERIFY(writeAll(path, "secret"));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         // Let "nobody" reach the file, so that the file's own permissions are what refuses it.
         QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -214,7 +215,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, totalAtEnd);
         const QString path = m_dir.filePath(QStringLiteral("progress.txt"));
-        QVERIFY(writeBytes(path, bytes));
+        QVERIFY(writeAll(path, bytes));
         QList<QPair<qint64, qint64>> reports;
         TextFileLimits limits;
         limits.chunkBytes = 64;
@@ -237,7 +238,7 @@ private slots:
     void cancelStopsTheRead()
     {
         const QString path = m_dir.filePath(QStringLiteral("cancel.txt"));
-        QVERIFY(writeBytes(path, QByteArray(10000, 'x')));
+        QVERIFY(writeAll(path, QByteArray(10000, 'x')));
         TextFileLimits limits;
         limits.chunkBytes = 100;
         int calls = 0;
@@ -254,7 +255,7 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("loader.txt"));
         const QString text = QString(QStringLiteral("行 %1\n")).repeated(20000);
-        QVERIFY(writeBytes(path, text.toUtf8()));
+        QVERIFY(writeAll(path, text.toUtf8()));
         TextFileLoader loader;
         QSignalSpy finished(&loader, &TextFileLoader::finished);
         QList<qint64> done;
@@ -282,8 +283,8 @@ private slots:
     {
         const QString big = m_dir.filePath(QStringLiteral("big.txt"));
         const QString small = m_dir.filePath(QStringLiteral("small.txt"));
-        QVERIFY(writeBytes(big, QByteArray(4 << 20, 'b')));
-        QVERIFY(writeBytes(small, "small"));
+        QVERIFY(writeAll(big, QByteArray(4 << 20, 'b')));
+        QVERIFY(writeAll(small, "small"));
         TextFileLoader loader;
         QSignalSpy finished(&loader, &TextFileLoader::finished);
         TextFileLimits limits;

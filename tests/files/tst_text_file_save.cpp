@@ -1,9 +1,10 @@
 // Saving a text: the bytes of each encoding, a round trip through opening, and an old file that
 // stays whole (and a link that is not followed) whatever goes wrong.
-#include "FileTestHelpers.h"
+#include "FileBytes.h"
 #include "SmallTmpfs.h"
 #include "TextFileReader.h"
 #include "TextFileSave.h"
+#include "UnprivilegedFileAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,11 +56,12 @@ private slots:
         QTest::newRow("UTF-8 with BOM")
             << text << TextEncoding::Utf8WithBom << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
         QTest::newRow("UTF-16 LE") << text << TextEncoding::Utf16LE
-                                   << QByteArray("\xFF\xFE") + utf16(text, QStringConverter::Utf16LE);
+                                   << QByteArray("\xFF\xFE") +
+                                          QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
         QTest::newRow("UTF-16 BE, exact bytes")
             << QStringLiteral("a中") << TextEncoding::Utf16BE << QByteArray("\xFE\xFF\x00\x61\x4E\x2D", 6);
         QTest::newRow("GB18030") << QStringLiteral("中文，GBK 编码😀\r\n") << TextEncoding::Gb18030
-                                 << gb18030(QStringLiteral("中文，GBK 编码😀\r\n"));
+                                 << gbk(QStringLiteral("中文，GBK 编码😀\r\n"));
         QTest::newRow("GBK exact bytes")
             << QStringLiteral("你好") << TextEncoding::Gb18030 << QByteArray("\xC4\xE3\xBA\xC3");
         QString lone = QStringLiteral("a");
@@ -81,7 +83,7 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
         const FileWriteResult result = SaveTextFile(path, text, encoding);
         QVERIFY2(result.ok(), qPrintable(DescribeSaveFailure(path, result)));
-        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(readAll(path), bytes);
         const TextFileContents reopened = ReadTextFile(path);
         QVERIFY(reopened.ok());
         QCOMPARE(reopened.text, text);
@@ -109,10 +111,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(TextEncoding, encoding);
         const QString path = m_dir->filePath(QStringLiteral("old.txt"));
-        QVERIFY(writeBytes(path, "old"));
+        QVERIFY(writeAll(path, "old"));
         const FileWriteResult result = SaveTextFile(path, text, encoding);
         QCOMPARE(result.failure, FileFailure::Unencodable);
-        QCOMPARE(readBytes(path), QByteArray("old"));
+        QCOMPARE(readAll(path), QByteArray("old"));
         QCOMPARE(entriesOf(m_dir->path()), QStringList{QStringLiteral("old.txt")});
         QCOMPARE(DescribeSaveFailure(path, result),
                  QStringLiteral("无法保存“old.txt”：文本中有无法用 %1 编码保存的字符")
@@ -124,18 +126,18 @@ private slots:
     {
         const QString victim = m_dir->filePath(QStringLiteral("victim"));
         const QString path = m_dir->filePath(QStringLiteral("result.txt"));
-        QVERIFY(writeBytes(victim, "keep me"));
+        QVERIFY(writeAll(victim, "keep me"));
         QVERIFY(QFile::link(victim, path));
         QVERIFY(SaveTextFile(path, QStringLiteral("新内容"), TextEncoding::Utf8).ok());
-        QCOMPARE(readBytes(victim), QByteArray("keep me"));
+        QCOMPARE(readAll(victim), QByteArray("keep me"));
         QVERIFY(!QFileInfo(path).isSymLink());
-        QCOMPARE(readBytes(path), QStringLiteral("新内容").toUtf8());
+        QCOMPARE(readAll(path), QStringLiteral("新内容").toUtf8());
     }
 
     void permissionsOfTheReplacedFileAreKept()
     {
         const QString kept = m_dir->filePath(QStringLiteral("kept.txt"));
-        QVERIFY(writeBytes(kept, "old"));
+        QVERIFY(writeAll(kept, "old"));
         QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
         QVERIFY(SaveTextFile(kept, QStringLiteral("new"), TextEncoding::Utf8).ok());
         QCOMPARE(modeOf(kept), mode_t(0640));
@@ -187,7 +189,7 @@ private slots:
         } else if (setup == QLatin1String("missing-directory")) {
             // Nothing to keep: the directory itself is not there.
         } else {
-            QVERIFY(writeBytes(path, "old"));
+            QVERIFY(writeAll(path, "old"));
         }
         if (setup == QLatin1String("full"))
             text = QString(200 * 1024, u'x');
@@ -215,7 +217,7 @@ private slots:
         if (setup == QLatin1String("directory"))
             QVERIFY(QFileInfo(path).isDir());
         else if (setup != QLatin1String("missing-directory"))
-            QCOMPARE(readBytes(path), QByteArray("old"));
+            QCOMPARE(readAll(path), QByteArray("old"));
         QCOMPARE(entriesOf(directory), setup == QLatin1String("missing-directory")
                                            ? QStringList()
                                            : QStringList{QStringLiteral("result.txt")});

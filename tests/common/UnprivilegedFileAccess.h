@@ -1,36 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
-#include <QStringEncoder>
-
 #include <sys/fsuid.h>
 #include <unistd.h>
-
-inline QByteArray gb18030(const QString& text)
-{
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
-
-inline QByteArray utf16(const QString& text, QStringConverter::Encoding encoding)
-{
-    QStringEncoder encoder(encoding);
-    return encoder.encode(text);
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Checks file permissions as the unprivileged user "nobody" while it lives, on this thread only:
 // root passes every permission check, so a test of an unreadable file or an unwritable directory
