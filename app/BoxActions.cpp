@@ -1,5 +1,7 @@
 #include "BoxActions.h"
 
+#include "BoxText.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -12,11 +14,11 @@ void ClearBox(QPlainTextEdit* box)
 void PasteIntoBox(QPlainTextEdit* box)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    box->setPlainText(clipboard ? clipboard->text() : QString());
+    SetBoxText(box, clipboard ? clipboard->text() : QString());
 }
 
 void CopyBox(QPlainTextEdit* box)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(box->toPlainText());
+        clipboard->setText(BoxText(box));
 }

@@ -1,13 +1,80 @@
 #include "BoxText.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
+// The character a stand-in holds, in the stand-in's character format.
+constexpr int HeldCharacter = QTextFormat::UserProperty + 0x2029;
+
+constexpr char16_t ParagraphSeparator = 0x2029;
+constexpr char16_t ParagraphStandIn = 0x2028;
+constexpr char16_t NonCharacterStandIn = 0xFDEF;
+
+bool isHeld(char16_t c)
+{
+    return c == ParagraphSeparator || c == 0xFDD0 || c == 0xFDD1;
+}
+
+char16_t standInFor(char16_t held)
+{
+    return held == ParagraphSeparator ? ParagraphStandIn : NonCharacterStandIn;
+}
+
+bool isStandIn(char16_t c)
+{
+    return c == ParagraphStandIn || c == NonCharacterStandIn;
+}
+
+bool holdsHeld(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isHeld(c.unicode()); });
+}
+
+// The document's characters with its block ends as LF and each stand-in as what it holds.
+QString readDocument(const QTextDocument* document)
+{
+    QString text = document->toRawText();
+    bool standIns = false;
+    for (QChar& c : text) {
+        if (c.unicode() == ParagraphSeparator)
+            c = u'\n';
+        else if (isStandIn(c.unicode()))
+            standIns = true;
+    }
+    if (!standIns)
+        return text;
+    // A character typed after a stand-in takes its format, so a character is a stand-in only
+    // when it is the stand-in of what its format holds.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isStandIn(text[i].unicode()))
+            continue;
+        const QTextBlock block = document->findBlock(int(i));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant held = fragment.charFormat().property(HeldCharacter);
+            if (!held.isValid())
+                continue;
+            const auto heldCharacter = char16_t(held.toInt());
+            const qsizetype end = fragment.position() + fragment.length();
+            for (qsizetype k = fragment.position(); k < end; ++k) {
+                if (text[k].unicode() == standInFor(heldCharacter))
+                    text[k] = QChar(heldCharacter);
+            }
+        }
+        i = block.position() + block.length() - 1; // the block's end: on to the next block
+    }
+    return text;
+}
+
 // Lives on the document it reads. contentsChange() is raised before contentsChanged(), which
 // is what the box's textChanged() follows, so the kept text is dropped before any
-// text-changed rule can read it.
+// text-changed rule can read it. Format changes raise contentsChange() too.
 class KeptText : public QObject
 {
     Q_OBJECT
@@ -23,7 +90,7 @@ public:
     QString text()
     {
         if (!m_valid) {
-            m_text = m_document->toPlainText();
+            m_text = readDocument(m_document);
             m_valid = true;
         }
         return m_text;
@@ -37,13 +104,70 @@ private:
 
 } // namespace
 
-QString BoxText(QPlainTextEdit* box)
+QString BoxText(const QPlainTextEdit* box)
 {
     QTextDocument* document = box->document();
     auto* kept = document->findChild<KeptText*>(QStringLiteral("KeptText"), Qt::FindDirectChildrenOnly);
     if (!kept)
         kept = new KeptText(document);
     return kept->text();
+}
+
+QString SelectedBoxText(const QPlainTextEdit* box)
+{
+    const QTextCursor cursor = box->textCursor();
+    return BoxText(box).sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+}
+
+void SetBoxText(QPlainTextEdit* box, const QString& text)
+{
+    if (!holdsHeld(text)) {
+        box->setPlainText(text);
+        return;
+    }
+    // One edit, so that the box raises its text-changed signal once, for the whole new text.
+    QTextDocument* document = box->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    InsertBoxText(cursor, text);
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    box->moveCursor(QTextCursor::Start);
+}
+
+void InsertBoxText(QTextCursor& cursor, const QString& text)
+{
+    // The format insertText() would use, without a stand-in's mark.
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(QTextFormat::ObjectType);
+    plain.clearProperty(HeldCharacter);
+    if (!holdsHeld(text)) {
+        cursor.insertText(text, plain);
+        return;
+    }
+    cursor.beginEditBlock();
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const char16_t first = text[start].unicode();
+        qsizetype end = start + 1;
+        if (isHeld(first)) {
+            while (end < text.size() && text[end].unicode() == first)
+                ++end;
+            QTextCharFormat format = plain;
+            format.setProperty(HeldCharacter, int(first));
+            cursor.insertText(QString(end - start, QChar(standInFor(first))), format);
+        } else {
+            while (end < text.size() && !isHeld(text[end].unicode()))
+                ++end;
+            cursor.insertText(text.sliced(start, end - start), plain);
+        }
+        start = end;
+    }
+    cursor.endEditBlock();
 }
 
 #include "BoxText.moc"

@@ -3,7 +3,27 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QTextCursor;
 
-// The whole text of a box, as toPlainText() gives it, kept between reads until the box's
-// content changes: a run that reads a large box it did not change costs nothing for it.
-QString BoxText(QPlainTextEdit* box);
+// A box's text exactly as the user typed, pasted or loaded it. A QTextDocument takes U+2029
+// for the end of a block and U+FDD0/U+FDD1 for frame boundaries, so a text inserted with
+// QTextCursor::insertText() loses them to line breaks, and toPlainText() turns no-break spaces
+// into spaces and U+2028 into line breaks. Here the three characters the document cannot hold
+// are held by a stand-in that carries the character in its format (U+2028 for U+2029, shown as
+// the line break it is; U+FDEF, another non-character, for the two), and the text is read from
+// the document's raw characters. Line breaks are LF; CR LF and a lone CR become line breaks.
+// Positions in the text equal positions in the document.
+
+// The whole text of a box, kept between reads until the box's content changes: a run that
+// reads a large box it did not change costs nothing for it.
+QString BoxText(const QPlainTextEdit* box);
+
+// The text of the box's selection.
+QString SelectedBoxText(const QPlainTextEdit* box);
+
+// Replaces the box's text as setPlainText() does: the undo history cleared, the caret at the
+// start, the box's text-changed signal raised once.
+void SetBoxText(QPlainTextEdit* box, const QString& text);
+
+// Inserts the text at the cursor in place of its selection, as QTextCursor::insertText() does.
+void InsertBoxText(QTextCursor& cursor, const QString& text);

@@ -1,9 +1,11 @@
 #include "EditBox.h"
 
+#include "BoxText.h"
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -26,7 +28,7 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Text, QColor(0x80, 0x00, 0x00));
         p.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-        p.setColor(group, QPalette::WindowText, QColor(0x80, 0x80, 0x80));  // the border
+        p.setColor(group, QPalette::WindowText, QColor(0x80, 0x80, 0x80)); // the border
     }
     // The selection looks the same with and without the focus.
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
@@ -43,6 +45,28 @@ void EditBox::setReadOnlyBox(bool readOnly)
     setReadOnly(readOnly);
     if (readOnly)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void EditBox::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    // One undo step of its own, as the paste of QPlainTextEdit is.
+    cursor.beginEditBlock();
+    InsertBoxText(cursor, source->text());
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QMimeData* EditBox::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(SelectedBoxText(this));
+    return data;
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event)

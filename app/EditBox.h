@@ -67,6 +67,10 @@ signals:
     void gotFocus();
 
 protected:
+    // Text comes in and goes out exactly as it is (BoxText): a paste or a drop inserts every
+    // character of it, a copy or a drag gives every character of the selection.
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "InsertIntoTarget.h"
 
 #include "AppGlobals.h"
+#include "BoxText.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -14,7 +15,7 @@ void InsertIntoTarget(const QString& text)
     // An edit block of its own: without it the document would merge this insertion into an
     // insertion just before it, and one undo would take back both.
     cursor.beginEditBlock();
-    cursor.insertText(text);  // in place of the selection; the caret ends after the text
+    InsertBoxText(cursor, text); // in place of the selection; the caret ends after the text
     cursor.endEditBlock();
     box->setTextCursor(cursor);
     box->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "SettingsBinding.h"
 
 #include "AppGlobals.h"
+#include "BoxText.h"
 #include "IniFile.h"
 #include "MainWindow.h"
 #include "SettingsLocation.h"
@@ -19,14 +20,14 @@ public:
     QString text(Setting setting) const override
     {
         const EditBox* box = editBox(setting);
-        return box ? box->toPlainText().replace(u'\n', QStringLiteral("\r\n")) : QString();
+        return box ? BoxText(box).replace(u'\n', QStringLiteral("\r\n")) : QString();
     }
 
     void setText(Setting setting, const QString& text) override
     {
         // The box makes one line break of CR LF, and of a lone CR or LF.
         if (EditBox* box = editBox(setting))
-            box->setPlainText(text);
+            SetBoxText(box, text);
     }
 
     bool isTicked(Setting setting) const override
