@@ -3,6 +3,7 @@
 // stays alive, and the next ordinary input works as usual.
 #include "WorkbenchFixture.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -89,6 +90,46 @@ private slots:
         w().搜索文本->setPlainText(QStringLiteral("ab"));
         QVERIFY2(caption().startsWith(CountCaption + u'2'), qPrintable(caption()));
         QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|a"), QStringLiteral("(2)|b")}));
+    }
+
+    // 4 MB on one line, the box's one block: searched with auto preview, then a key typed at its
+    // end searches again; a small text afterwards is searched as usual.
+    void fourMegabytesOnOneLine()
+    {
+        m_bench->setQuietly(w().表达式, QStringLiteral("\\d+"));
+        const QString piece = QStringLiteral("跳过 the lazy dog 42 ");
+        const int pieces = 4 * 1000 * 1000 / int(piece.size());
+        w().搜索文本->setPlainText(piece.repeated(pieces));
+        QCOMPARE(w().搜索文本->blockCount(), 1);
+        QCOMPARE(caption(), CountCaption + QString::number(pieces) + QStringLiteral(",子匹配数量:0"));
+
+        w().搜索文本->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w().搜索文本, QStringLiteral("7"));
+        QCOMPARE(caption(), CountCaption + QString::number(pieces + 1) + QStringLiteral(",子匹配数量:0"));
+        const SearchResultModel& m = *w().searchResultModel;
+        QCOMPARE(m.data(m.index(pieces, 1)).toString(), QStringLiteral("7"));
+
+        w().搜索文本->setPlainText(QStringLiteral("a1b22"));
+        QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|1"), QStringLiteral("(2)|22")}));
+    }
+
+    // One match of 4 MB and a group that holds all of it: one row, whose cells hold the whole
+    // match, and the list fits its columns to a width that can be shown.
+    void oneMatchOfFourMegabytes()
+    {
+        const QString line = QStringLiteral("The quick brown fox 跳过 the lazy dog.") + u'\n';
+        const QString text = line.repeated(4 * 1000 * 1000 / line.size());
+        m_bench->setQuietly(w().搜索文本, text);
+        w().表达式->setPlainText(QStringLiteral("([\\s\\S]+)"));
+        QCOMPARE(caption(), CountCaption + QStringLiteral("1,子匹配数量:1"));
+        const SearchResultModel& m = *w().searchResultModel;
+        QCOMPARE(m.rowCount(), 1);
+        QVERIFY(m.data(m.index(0, 1)).toString() == text);
+        QVERIFY(m.data(m.index(0, 2)).toString() == text);
+        QVERIFY(w().搜索结果->horizontalHeader()->sectionSize(1) <= 1 << 16);
+
+        w().表达式->setPlainText(QStringLiteral("fox"));
+        QCOMPARE(m.rowCount(), int(text.size() / line.size()));
     }
 
     // Expressions of 64 KiB and nesting 200 levels deep: a result or an error caption.
