@@ -4,6 +4,7 @@
 #include "PatternTranslator.h"
 
 #include "CaseFolding.h"
+#include "SubjectRanges.h"
 
 #include <optional>
 
@@ -11,11 +12,6 @@ namespace Pattern {
 namespace {
 
 constexpr std::size_t MaxSetLiterals = 64;
-
-bool isLineTerminator(char16_t c)
-{
-    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
-}
 
 bool holdsLineTerminator(const CharSet& set)
 {
@@ -31,7 +27,7 @@ bool consumesNoTerminator(const Node& n, bool ignoreCase)
     case Node::Kind::LineEnd:
     case Node::Kind::WordBoundary:
     case Node::Kind::NotWordBoundary:
-    case Node::Kind::Lookahead:  // what it looks at is not part of the match
+    case Node::Kind::Lookahead: // what it looks at is not part of the match
     case Node::Kind::Dot:
         return true;
     case Node::Kind::Char:
@@ -44,7 +40,7 @@ bool consumesNoTerminator(const Node& n, bool ignoreCase)
     case Node::Kind::Class:
         return !holdsLineTerminator(classUnits(n, ignoreCase));
     case Node::Kind::Backref:
-        return n.zeroWidth;  // the referenced text may hold anything
+        return n.zeroWidth; // the referenced text may hold anything
     case Node::Kind::Group:
     case Node::Kind::Capture:
     case Node::Kind::Repeat:

@@ -3,6 +3,7 @@
 #include "CaseFolding.h"
 #include "LiteralSearch.h"
 #include "PatternTranslator.h"
+#include "SubjectRanges.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
@@ -51,7 +52,7 @@ RegexStatus compileFailure(int code)
     case PCRE2_ERROR_TOO_MANY_CAPTURES:
     case PCRE2_ERROR_HEAP_FAILED:
     case PCRE2_ERROR_PATTERN_STRING_TOO_LONG:
-        return {RegexFailure::Syntax, -1, TooLargeMessage};  // the whole expression, no one place
+        return {RegexFailure::Syntax, -1, TooLargeMessage}; // the whole expression, no one place
     default: {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(code, buffer, 256);
@@ -79,8 +80,9 @@ CompileOutcome compileUncached(const QString& pattern, bool ignoreCase, bool mul
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
     const QString& text = program->translation.pcre;
-    program->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.utf16()), static_cast<PCRE2_SIZE>(text.size()),
-                                  program->options, &error, &errorOffset, context);
+    program->code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.utf16()), static_cast<PCRE2_SIZE>(text.size()),
+                      program->options, &error, &errorOffset, context);
     pcre2_compile_context_free(context);
     if (!program->code)
         return {nullptr, compileFailure(error)};
@@ -272,61 +274,91 @@ std::uint32_t matchLimitFor(std::int64_t length)
 
 namespace {
 
-bool isLineTerminator(char16_t c)
-{
-    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
-}
-
-// One search of a subject: the PCRE2 match state, the work budget and the offsets found.
+// One search of a subject, or of ranges of it each searched as a subject of its own: the PCRE2
+// match state, the work budget and the offsets found. The strategies search the current window
+// (the whole subject, or one range) and record matches at their offsets in the whole subject.
 class Search
 {
 public:
     Search(const CompiledPattern& program, const QString& subject, bool global)
         : m_program(program), m_t(program.translation), m_subject(subject),
-          m_text(reinterpret_cast<PCRE2_SPTR>(subject.utf16())), m_length(static_cast<PCRE2_SIZE>(subject.size())),
-          m_global(global), m_stride(static_cast<std::size_t>(m_t.userGroups + 1) * 2), m_offsets(m_t.userGroups)
+          m_whole(reinterpret_cast<PCRE2_SPTR>(subject.utf16())),
+          m_wholeLength(static_cast<PCRE2_SIZE>(subject.size())), m_text(m_whole), m_length(m_wholeLength),
+          m_global(global), m_stride(static_cast<std::size_t>(m_t.userGroups + 1) * 2),
+          m_offsets(m_t.userGroups)
     {
         m_run.program = &program;
-        m_run.deadline = threadCpuSeconds() + workBudgetSeconds(static_cast<std::int64_t>(m_length));
+        m_lastReading = threadCpuSeconds();
+        m_run.deadline = m_lastReading + workBudgetSeconds(static_cast<std::int64_t>(m_wholeLength));
     }
 
-    MatchOutcome everyStart();
-    MatchOutcome lineStartsWithLiteral(const LiteralFinder& finder);
-    MatchOutcome literalSet(const LiteralSetFinder& finder);
-
-private:
-    bool prepare();
-    void record();
-    void recordWhole(std::int64_t start, std::int64_t end);
-    RegexStatus failureOf(int rc) const;
+    // Runs the strategy that the program and `fastPaths` call for over the current window.
+    RegexStatus searchWindow(bool fastPaths);
+    void setWindow(const SubjectRange& range);
     MatchOutcome outcome(const RegexStatus& failure);
+    RangesOutcome rangesOutcome(const RegexStatus& failure, std::vector<int> firstMatch);
+    int matchCount() const { return static_cast<int>(m_offsets.count()); }
+    double deadline() const { return m_run.deadline; }
 
     static RegexStatus outOfWork()
     {
         return {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
     }
 
+private:
+    RegexStatus everyStart();
+    RegexStatus lineStartsWithLiteral(const LiteralFinder& finder);
+    RegexStatus literalSet(const LiteralSetFinder& finder);
+    bool prepare();
+    void record();
+    void recordWhole(std::int64_t start, std::int64_t end);
+    RegexStatus failureOf(int rc) const;
+
+    static RegexStatus outOfMemory() { return {RegexFailure::Engine, -1, QStringLiteral("内存不足")}; }
+
     const CompiledPattern& m_program;
     const Pattern::Translation& m_t;
     const QString& m_subject;
-    const PCRE2_SPTR m_text;
-    const PCRE2_SIZE m_length;
+    const PCRE2_SPTR m_whole;
+    const PCRE2_SIZE m_wholeLength;
+    // The window being searched: its first unit, its length and its offset in the subject.
+    PCRE2_SPTR m_text;
+    PCRE2_SIZE m_length;
+    std::int32_t m_base = 0;
     const bool m_global;
     const std::size_t m_stride;
     Run m_run;
+    // When the general search last read the clock, and the chunk of start positions it searches
+    // between readings. A search of many short ranges goes on from them rather than reading
+    // the clock (a system call) again at every range.
+    double m_lastReading = 0;
+    PCRE2_SIZE m_chunk = 64;
     std::unique_ptr<pcre2_match_context, MatchContextDeleter> m_context;
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> m_data;
     const PCRE2_SIZE* m_ov = nullptr;
     MatchOffsets m_offsets;
 };
 
+void Search::setWindow(const SubjectRange& range)
+{
+    m_text = m_whole + range.start;
+    m_length = static_cast<PCRE2_SIZE>(range.end - range.start);
+    m_base = range.start;
+}
+
+// Made once per search, for its first window that needs PCRE2. The match limit follows the
+// whole subject, as the budget does.
 bool Search::prepare()
 {
+    if (m_context)
+        return true;
     m_context.reset(pcre2_match_context_create(nullptr));
     m_data.reset(pcre2_match_data_create(static_cast<std::uint32_t>(m_t.pcreGroups) + 1, nullptr));
-    if (!m_context || !m_data)
+    if (!m_context || !m_data) {
+        m_context.reset();
         return false;
-    pcre2_set_match_limit(m_context.get(), matchLimitFor(static_cast<std::int64_t>(m_length)));
+    }
+    pcre2_set_match_limit(m_context.get(), matchLimitFor(static_cast<std::int64_t>(m_wholeLength)));
     pcre2_set_heap_limit(m_context.get(), HeapLimitKiB);
     if (m_t.callouts)
         pcre2_set_callout(m_context.get(), onCallout, &m_run);
@@ -340,22 +372,23 @@ void Search::record()
 {
     const PCRE2_SIZE* ov = m_ov;
     const int groups = m_t.userGroups;
+    const std::int32_t base = m_base;
     std::int32_t* out = m_offsets.append();
-    out[0] = static_cast<std::int32_t>(ov[0]);
-    out[1] = static_cast<std::int32_t>(ov[1]);
+    out[0] = base + static_cast<std::int32_t>(ov[0]);
+    out[1] = base + static_cast<std::int32_t>(ov[1]);
     for (int g = 1; g <= groups; ++g) {
         if (m_t.identityGroups) {
             if (ov[2 * g] != PCRE2_UNSET) {
-                out[2 * g] = static_cast<std::int32_t>(ov[2 * g]);
-                out[2 * g + 1] = static_cast<std::int32_t>(ov[2 * g + 1]);
+                out[2 * g] = base + static_cast<std::int32_t>(ov[2 * g]);
+                out[2 * g + 1] = base + static_cast<std::int32_t>(ov[2 * g + 1]);
             }
             continue;
         }
         const auto& copies = m_t.copies[static_cast<std::size_t>(g)];
         for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
             if (ov[2 * *it] != PCRE2_UNSET) {
-                out[2 * g] = static_cast<std::int32_t>(ov[2 * *it]);
-                out[2 * g + 1] = static_cast<std::int32_t>(ov[2 * *it + 1]);
+                out[2 * g] = base + static_cast<std::int32_t>(ov[2 * *it]);
+                out[2 * g + 1] = base + static_cast<std::int32_t>(ov[2 * *it + 1]);
                 break;
             }
         }
@@ -367,8 +400,8 @@ void Search::recordWhole(std::int64_t start, std::int64_t end)
 {
     std::int32_t* out = m_offsets.append();
     for (std::size_t k = 0; k < m_stride; k += 2) {
-        out[k] = static_cast<std::int32_t>(start);
-        out[k + 1] = static_cast<std::int32_t>(end);
+        out[k] = m_base + static_cast<std::int32_t>(start);
+        out[k + 1] = m_base + static_cast<std::int32_t>(end);
     }
 }
 
@@ -397,27 +430,44 @@ MatchOutcome Search::outcome(const RegexStatus& failure)
     return {std::make_shared<MatchCollection>(m_subject, m_t.userGroups, std::move(m_offsets)), {}};
 }
 
+RangesOutcome Search::rangesOutcome(const RegexStatus& failure, std::vector<int> firstMatch)
+{
+    MatchOutcome whole = outcome(failure);
+    if (!whole.matches)
+        return {{}, whole.status};
+    return {{std::move(whole.matches), std::move(firstMatch)}, {}};
+}
+
+RegexStatus Search::searchWindow(bool fastPaths)
+{
+    if (fastPaths && m_program.literalSet)
+        return literalSet(*m_program.literalSet);
+    if (fastPaths && m_program.lineLiteral)
+        return lineStartsWithLiteral(*m_program.lineLiteral);
+    return everyStart();
+}
+
 // The general search: PCRE2 tries every start position.
-MatchOutcome Search::everyStart()
+RegexStatus Search::everyStart()
 {
     if (!prepare())
-        return {nullptr, {RegexFailure::Engine, -1, QStringLiteral("内存不足")}};
+        return outOfMemory();
     // Start positions are searched in chunks (PCRE2's offset limit) so that the clock can be
     // read between them: the match limit alone restarts at every start position. The clock
     // is read after each chunk and every 64 matches; the chunk is sized from the rate of the
     // span since the last reading, for about 5 ms of work.
     constexpr double ChunkSeconds = 0.005;
     constexpr PCRE2_SIZE MaxChunk = PCRE2_SIZE(1) << 22;
-    PCRE2_SIZE chunk = 64;
+    PCRE2_SIZE& chunk = m_chunk;
     PCRE2_SIZE position = 0;
     PCRE2_SIZE spanFrom = 0;
-    double spanStart = threadCpuSeconds();
+    double spanStart = m_lastReading;
     unsigned matchesSinceReading = 0;
-    RegexStatus failure;
     while (position <= m_length) {
         const bool limited = m_length - position >= chunk;
         pcre2_set_offset_limit(m_context.get(), limited ? position + chunk - 1 : PCRE2_UNSET);
-        const int rc = pcre2_match(m_program.code, m_text, m_length, position, 0, m_data.get(), m_context.get());
+        const int rc =
+            pcre2_match(m_program.code, m_text, m_length, position, 0, m_data.get(), m_context.get());
         bool reading = false;
         if (rc == PCRE2_ERROR_NOMATCH) {
             if (!limited)
@@ -425,8 +475,7 @@ MatchOutcome Search::everyStart()
             position += chunk;
             reading = true;
         } else if (rc < 0) {
-            failure = failureOf(rc);
-            break;
+            return failureOf(rc);
         } else {
             record();
             if (!m_global)
@@ -436,33 +485,32 @@ MatchOutcome Search::everyStart()
         }
         if (reading) {
             const double now = threadCpuSeconds();
-            if (now > m_run.deadline) {
-                failure = outOfWork();
-                break;
-            }
+            m_lastReading = now;
+            if (now > m_run.deadline)
+                return outOfWork();
             const double spent = now - spanStart;
             const double advanced = static_cast<double>(position - spanFrom);
             const double wanted = spent > 0 ? advanced * ChunkSeconds / spent : double(MaxChunk);
-            chunk = static_cast<PCRE2_SIZE>(std::clamp(wanted, 1.0, static_cast<double>(std::min(chunk * 4, MaxChunk))));
+            chunk = static_cast<PCRE2_SIZE>(
+                std::clamp(wanted, 1.0, static_cast<double>(std::min(chunk * 4, MaxChunk))));
             spanStart = now;
             spanFrom = position;
             matchesSinceReading = 0;
         }
     }
-    return outcome(failure);
+    return {};
 }
 
 // LineLiteral: a match starts at a line start and holds the literal in the same line, so
 // only the start of a line where the literal occurs can begin one, and only one start per
 // line. PCRE2 tries just that position (offset limit), in order, as the general search
 // would reach it.
-MatchOutcome Search::lineStartsWithLiteral(const LiteralFinder& finder)
+RegexStatus Search::lineStartsWithLiteral(const LiteralFinder& finder)
 {
     if (!prepare())
-        return {nullptr, {RegexFailure::Engine, -1, QStringLiteral("内存不足")}};
+        return outOfMemory();
     const auto* text = reinterpret_cast<const char16_t*>(m_text);
     const auto length = static_cast<std::int64_t>(m_length);
-    RegexStatus failure;
     unsigned tries = 0;
     std::int64_t position = 0;
     while (position <= length) {
@@ -473,12 +521,14 @@ MatchOutcome Search::lineStartsWithLiteral(const LiteralFinder& finder)
         while (lineStart > position && !isLineTerminator(text[lineStart - 1]))
             --lineStart;
         // Reaching `position` means the line began there or earlier.
-        const bool startsLine = lineStart > position || lineStart == 0 || isLineTerminator(text[lineStart - 1]);
+        const bool startsLine =
+            lineStart > position || lineStart == 0 || isLineTerminator(text[lineStart - 1]);
         bool matched = false;
         if (startsLine) {
             const auto start = static_cast<PCRE2_SIZE>(lineStart);
             pcre2_set_offset_limit(m_context.get(), start);
-            const int rc = pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+            const int rc =
+                pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
             if (rc >= 0) {
                 record();
                 if (!m_global)
@@ -486,8 +536,7 @@ MatchOutcome Search::lineStartsWithLiteral(const LiteralFinder& finder)
                 position = static_cast<std::int64_t>(m_ov[1] > m_ov[0] ? m_ov[1] : m_ov[1] + 1);
                 matched = true;
             } else if (rc != PCRE2_ERROR_NOMATCH) {
-                failure = failureOf(rc);
-                break;
+                return failureOf(rc);
             }
         }
         if (!matched) {
@@ -499,17 +548,15 @@ MatchOutcome Search::lineStartsWithLiteral(const LiteralFinder& finder)
                 break;
             position = end + 1;
         }
-        if ((++tries & 63) == 0 && threadCpuSeconds() > m_run.deadline) {
-            failure = outOfWork();
-            break;
-        }
+        if ((++tries & 63) == 0 && threadCpuSeconds() > m_run.deadline)
+            return outOfWork();
     }
-    return outcome(failure);
+    return {};
 }
 
 // LiteralSet: the alternation is matched without PCRE2. Every literal is non-empty, so the
 // search goes on at the end of each match.
-MatchOutcome Search::literalSet(const LiteralSetFinder& finder)
+RegexStatus Search::literalSet(const LiteralSetFinder& finder)
 {
     const auto* text = reinterpret_cast<const char16_t*>(m_text);
     const auto length = static_cast<std::int64_t>(m_length);
@@ -522,7 +569,7 @@ MatchOutcome Search::literalSet(const LiteralSetFinder& finder)
             break;
         position = end;
     }
-    return outcome({});
+    return {};
 }
 
 } // namespace
@@ -539,9 +586,42 @@ FastPath fastPathOf(const CompiledPattern& program)
 MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global, bool fastPaths)
 {
     Search search(program, subject, global);
-    if (fastPaths && program.literalSet)
-        return search.literalSet(*program.literalSet);
-    if (fastPaths && program.lineLiteral)
-        return search.lineStartsWithLiteral(*program.lineLiteral);
-    return search.everyStart();
+    return search.outcome(search.searchWindow(fastPaths));
+}
+
+RangesOutcome findMatchesInRanges(const CompiledPattern& program, const QString& subject,
+                                  const std::vector<SubjectRange>& ranges, bool global, bool fastPaths)
+{
+    Search search(program, subject, global);
+    std::vector<int> firstMatch;
+    firstMatch.reserve(ranges.size() + 1);
+    // A short range ends before any reading of the clock inside the strategies, so the clock
+    // is also read between ranges: every `every` ranges, sized from the rate of the span since
+    // the last reading for about 5 ms of work, as the general search sizes its chunks.
+    constexpr double SpanSeconds = 0.005;
+    constexpr std::size_t MaxEvery = std::size_t(1) << 16;
+    std::size_t every = 1;
+    std::size_t sinceReading = 0;
+    double spanStart = threadCpuSeconds();
+    for (const SubjectRange& range : ranges) {
+        firstMatch.push_back(search.matchCount());
+        search.setWindow(range);
+        const RegexStatus failure = search.searchWindow(fastPaths);
+        if (!failure.ok())
+            return search.rangesOutcome(failure, {});
+        if (++sinceReading < every)
+            continue;
+        const double now = threadCpuSeconds();
+        if (now > search.deadline())
+            return search.rangesOutcome(Search::outOfWork(), {});
+        const double spent = now - spanStart;
+        const double wanted =
+            spent > 0 ? static_cast<double>(sinceReading) * SpanSeconds / spent : double(MaxEvery);
+        every = static_cast<std::size_t>(
+            std::clamp(wanted, 1.0, static_cast<double>(std::min(every * 4, MaxEvery))));
+        spanStart = now;
+        sinceReading = 0;
+    }
+    firstMatch.push_back(search.matchCount());
+    return search.rangesOutcome({}, std::move(firstMatch));
 }

@@ -2,6 +2,7 @@
 
 #include "MatchCollection.h"
 #include "RegexStatus.h"
+#include "SubjectRanges.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class CompiledPattern;
 
 struct CompileOutcome
 {
-    std::shared_ptr<const CompiledPattern> program;  // null when the expression is rejected
+    std::shared_ptr<const CompiledPattern> program; // null when the expression is rejected
     RegexStatus status;
 };
 
@@ -26,7 +27,7 @@ std::uint32_t pcreOptions(const CompiledPattern& program);
 
 struct MatchOutcome
 {
-    std::shared_ptr<const MatchCollection> matches;  // null on failure
+    std::shared_ptr<const MatchCollection> matches; // null on failure
     RegexStatus status;
 };
 
@@ -37,8 +38,27 @@ struct MatchOutcome
 MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global,
                          bool fastPaths = true);
 
+struct RangesOutcome
+{
+    RangeMatches found; // found.matches is null on failure
+    RegexStatus status;
+};
+
+// Each range of `subject` searched as a subject of its own, exactly as findMatches would search
+// a copy of it (every match of the range when global, its first one otherwise), with offsets
+// in the whole subject. The ranges must be in order and must not overlap. One work budget, that
+// of the whole subject, covers all of them.
+RangesOutcome findMatchesInRanges(const CompiledPattern& program, const QString& subject,
+                                  const std::vector<SubjectRange>& ranges, bool global,
+                                  bool fastPaths = true);
+
 // Which search findMatches runs for a program when fast paths are allowed.
-enum class FastPath { None, LiteralSet, LineLiteral };
+enum class FastPath
+{
+    None,
+    LiteralSet,
+    LineLiteral
+};
 FastPath fastPathOf(const CompiledPattern& program);
 
 // The work budget for a subject of `length` units: seconds of CPU time and the PCRE2 match

@@ -46,7 +46,10 @@ void RegexEngine::setMultiline(bool on)
     d->multiline = on;
 }
 
-void RegexEngine::setGlobal(bool on) { d->global = on; }
+void RegexEngine::setGlobal(bool on)
+{
+    d->global = on;
+}
 
 void RegexEngine::setPattern(const QString& pattern)
 {
@@ -55,11 +58,26 @@ void RegexEngine::setPattern(const QString& pattern)
     d->pattern = pattern;
 }
 
-bool RegexEngine::ignoreCase() const { return d->ignoreCase; }
-bool RegexEngine::multiline() const { return d->multiline; }
-bool RegexEngine::global() const { return d->global; }
-QString RegexEngine::pattern() const { return d->pattern; }
-const RegexStatus& RegexEngine::lastStatus() const { return d->status; }
+bool RegexEngine::ignoreCase() const
+{
+    return d->ignoreCase;
+}
+bool RegexEngine::multiline() const
+{
+    return d->multiline;
+}
+bool RegexEngine::global() const
+{
+    return d->global;
+}
+QString RegexEngine::pattern() const
+{
+    return d->pattern;
+}
+const RegexStatus& RegexEngine::lastStatus() const
+{
+    return d->status;
+}
 
 void RegexEngine::setLastStatus(const RegexStatus& status)
 {
@@ -93,6 +111,18 @@ std::shared_ptr<const MatchCollection> RegexEngine::execute(const QString& subje
     MatchOutcome found = findMatches(*c.program, subject, d->global);
     d->status = found.status;
     return found.matches;
+}
+
+RangeMatches RegexEngine::executeRanges(const QString& subject, const std::vector<SubjectRange>& ranges)
+{
+    const CompileOutcome& c = d->program();
+    if (!c.program) {
+        d->status = c.status;
+        return {};
+    }
+    RangesOutcome found = findMatchesInRanges(*c.program, subject, ranges, d->global);
+    d->status = found.status;
+    return std::move(found.found);
 }
 
 std::optional<QString> RegexEngine::replace(const QString& subject, const QString& replacement,

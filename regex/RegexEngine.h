@@ -2,6 +2,7 @@
 
 #include "MatchCollection.h"
 #include "RegexStatus.h"
+#include "SubjectRanges.h"
 
 #include <QString>
 
@@ -34,6 +35,12 @@ public:
     // All matches (Global) or the first one. nullptr when the expression is rejected, the
     // work budget ran out or the engine failed; lastStatus() says which.
     virtual std::shared_ptr<const MatchCollection> execute(const QString& subject);
+
+    // Each range of `subject` searched as a subject of its own, as execute() would search a copy
+    // of it (every match of the range with Global, its first one otherwise), under the work
+    // budget of the whole subject. The ranges must be in order and must not overlap (the lines
+    // of SplitLines, for one). matches is null on failure; lastStatus() says why.
+    RangeMatches executeRanges(const QString& subject, const std::vector<SubjectRange>& ranges);
 
     // The subject with every match (Global) or the first one rewritten by the replacement
     // template ($$, $&, $`, $', $n, $nn). std::nullopt on failure; lastStatus() says why.
