@@ -2,7 +2,12 @@
 //   tarsel-probe                      JSON Lines requests on standard input, one answer per line
 //   tarsel-probe [-i] [-m] [-g] [--replace R] --text-file F PATTERN
 //                                     the number of matches in F, or F with the matches replaced
+//   tarsel-probe --test SET.json      runs a test set: prints the cases that do not go as
+//                                     expected and the summary; exit 0 when every case does,
+//                                     1 when one does not, 2 when the file cannot be used
 #include "ProbeProtocol.h"
+#include "TestSetFile.h"
+#include "TestSetReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,7 +26,8 @@ int fileMode(const QCommandLineParser& parser, const QString& textFile)
     }
     QFile file(textFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "tarsel-probe: cannot read %s: %s\n", qPrintable(textFile), qPrintable(file.errorString()));
+        std::fprintf(stderr, "tarsel-probe: cannot read %s: %s\n", qPrintable(textFile),
+                     qPrintable(file.errorString()));
         return 2;
     }
     const QString text = QString::fromUtf8(file.readAll());
@@ -44,7 +50,36 @@ int fileMode(const QCommandLineParser& parser, const QString& textFile)
     return 0;
 }
 
-}  // namespace
+void print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+int testMode(const QCommandLineParser& parser, const QString& path)
+{
+    for (const char* option : {"i", "m", "g", "replace", "text-file"}) {
+        if (parser.isSet(QString::fromLatin1(option))) {
+            std::fputs("tarsel-probe: --test takes the expression and the options from the test set file\n",
+                       stderr);
+            return 2;
+        }
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fputs("tarsel-probe: --test takes no PATTERN\n", stderr);
+        return 2;
+    }
+    const TestSetParse parsed = ReadTestSetFile(path);
+    if (!parsed.set) {
+        print(stderr, QStringLiteral("tarsel-probe: %1：%2\n").arg(path, parsed.error));
+        return 2;
+    }
+    const TestSetResults results = RunTestSet(*parsed.set);
+    print(stdout, FailingCasesReport(parsed.set->cases, results));
+    return results.allAsExpected() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -52,26 +87,34 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tarsel-probe"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Runs the expression engine. Without --text-file: reads JSON Lines requests\n"
-        "{\"pattern\", \"text\", \"ignoreCase\", \"multiline\", \"global\", \"replacement\"} on standard input\n"
-        "and writes one JSON answer per line."));
+    parser.setApplicationDescription(
+        QStringLiteral("Runs the expression engine. Without --text-file: reads JSON Lines requests\n"
+                       "{\"pattern\", \"text\", \"ignoreCase\", \"multiline\", \"global\", \"replacement\"} "
+                       "on standard input\n"
+                       "and writes one JSON answer per line."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("i"), QStringLiteral("Ignore case.")});
     parser.addOption({QStringLiteral("m"), QStringLiteral("Multiline: ^ and $ also at line breaks.")});
     parser.addOption({QStringLiteral("g"), QStringLiteral("Global: every match, not only the first.")});
-    parser.addOption({QStringLiteral("replace"), QStringLiteral("Write the text with the matches replaced by R."),
-                      QStringLiteral("R")});
+    parser.addOption({QStringLiteral("replace"),
+                      QStringLiteral("Write the text with the matches replaced by R."), QStringLiteral("R")});
     parser.addOption({QStringLiteral("text-file"), QStringLiteral("Match PATTERN on the UTF-8 text of F."),
                       QStringLiteral("F")});
-    parser.addPositionalArgument(QStringLiteral("PATTERN"), QStringLiteral("The expression (file mode only)."));
+    parser.addOption({QStringLiteral("test"),
+                      QStringLiteral("Run the test set in the JSON file SET; exit 1 when a case fails."),
+                      QStringLiteral("SET")});
+    parser.addPositionalArgument(QStringLiteral("PATTERN"),
+                                 QStringLiteral("The expression (file mode only)."));
     parser.process(app);
 
+    if (parser.isSet(QStringLiteral("test")))
+        return testMode(parser, parser.value(QStringLiteral("test")));
     if (parser.isSet(QStringLiteral("text-file")))
         return fileMode(parser, parser.value(QStringLiteral("text-file")));
     if (!parser.positionalArguments().isEmpty()) {
-        std::fputs("tarsel-probe: PATTERN is given with --text-file; without it requests come on standard input\n",
-                   stderr);
+        std::fputs(
+            "tarsel-probe: PATTERN is given with --text-file; without it requests come on standard input\n",
+            stderr);
         return 2;
     }
 

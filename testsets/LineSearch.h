@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MatchOptions.h"
+#include "RegexEngine.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The per-line mode of a search: every line of the text (SplitLines: ended by CR LF, LF, CR,
+// U+2028 or U+2029) is a subject of its own, so ^ and $ hold at the ends of each line without
+// Multiline, and no match reaches into another line. With Global every match of each line is
+// found, without it the first match of each line. The matches keep their offsets in the whole
+// text, so that the list and the highlighting of the whole text show them as they show those
+// of an ordinary run; each match knows its line.
+class LineSearch
+{
+public:
+    // Runs `pattern` over the lines of `text` with an engine made by `factory`.
+    static LineSearch run(const QString& pattern, const MatchOptions& options, const QString& text,
+                          const RegexEngineFactory& factory = defaultEngineFactory());
+
+    // Whether the run completed (possibly without a match); status() says why not.
+    bool ok() const { return m_found.matches != nullptr; }
+    const RegexStatus& status() const { return m_status; }
+
+    // Every match of every line, in order; null when the run failed.
+    std::shared_ptr<const MatchCollection> matches() const { return m_found.matches; }
+    int matchCount() const { return m_found.matches ? m_found.matches->count() : 0; }
+
+    // Lines are indexed from 0; their ranges exclude the line terminators.
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    const SubjectRange& line(int index) const { return m_lines[static_cast<std::size_t>(index)]; }
+    // The line of match i, and the line that holds an offset of the text (the line before a
+    // terminator holds the terminator).
+    int lineOfMatch(int i) const { return m_found.rangeOfMatch(i); }
+    int lineAt(int offset) const;
+    // Whether line `index` has a match (a match of zero length counts); false after a failed run.
+    bool lineMatched(int index) const { return ok() && m_found.matchCountOf(index) > 0; }
+    int matchedLineCount() const;
+
+private:
+    std::vector<SubjectRange> m_lines;
+    RangeMatches m_found;
+    RegexStatus m_status;
+};

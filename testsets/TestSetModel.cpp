@@ -1,0 +1,196 @@
+#include "TestSetModel.h"
+
+namespace {
+
+const QString MatchWord = QStringLiteral("应匹配");
+const QString NoMatchWord = QStringLiteral("不应匹配");
+
+QString tooltipOf(const TestCase& testCase, const CaseResult& result)
+{
+    QStringList lines;
+    if (!result.reason.isEmpty())
+        lines << result.reason;
+    if (!testCase.note.isEmpty())
+        lines << testCase.note;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TestSetModel::TestSetModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    judgeAll();
+}
+
+int TestSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_cases.size());
+}
+
+int TestSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TestSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TestCase& testCase = m_cases[index.row()];
+    const CaseResult& result = m_results.cases[index.row()];
+    if (role == VerdictRole)
+        return static_cast<int>(result.verdict);
+    if (role == Qt::ToolTipRole)
+        return tooltipOf(testCase, result);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    switch (index.column()) {
+    case VerdictColumn:
+        return VerdictText(result.verdict);
+    case ExpectColumn:
+        return testCase.expect == TestCase::Expect::Match ? MatchWord : NoMatchWord;
+    case TextColumn:
+        return testCase.text;
+    case ExpectedMatchColumn:
+        return testCase.match.value_or(QString());
+    case ActualMatchColumn:
+        return result.outcome.matched ? result.outcome.match : QStringLiteral("（没有匹配）");
+    default:
+        return {};
+    }
+}
+
+QVariant TestSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case VerdictColumn:
+        return QStringLiteral("结果");
+    case ExpectColumn:
+        return QStringLiteral("期望");
+    case TextColumn:
+        return QStringLiteral("测试文本");
+    case ExpectedMatchColumn:
+        return QStringLiteral("期望匹配");
+    case ActualMatchColumn:
+        return QStringLiteral("实际匹配");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags TestSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    const bool editable =
+        index.column() == ExpectColumn || index.column() == TextColumn ||
+        (index.column() == ExpectedMatchColumn && m_cases[index.row()].expect == TestCase::Expect::Match);
+    return editable ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool TestSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    TestCase edited = m_cases[index.row()];
+    const QString text = value.toString();
+    switch (index.column()) {
+    case ExpectColumn:
+        if (text == MatchWord) {
+            edited.expect = TestCase::Expect::Match;
+        } else if (text == NoMatchWord) {
+            edited.expect = TestCase::Expect::NoMatch;
+            // What a case that must not match could never use.
+            edited.match.reset();
+            edited.subMatches.reset();
+        } else {
+            return false;
+        }
+        break;
+    case TextColumn:
+        edited.text = text;
+        break;
+    case ExpectedMatchColumn:
+        if (edited.expect != TestCase::Expect::Match)
+            return false;
+        edited.match = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+        break;
+    default:
+        return false;
+    }
+    setCase(index.row(), edited);
+    return true;
+}
+
+void TestSetModel::setExpression(const QString& expression, const MatchOptions& options)
+{
+    m_expression = expression;
+    m_options = options;
+    judgeAll();
+    if (!m_cases.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void TestSetModel::setTestSet(const TestSet& set)
+{
+    beginResetModel();
+    m_title = set.title;
+    m_cases = set.cases;
+    judgeAll();
+    endResetModel();
+}
+
+TestSet TestSetModel::testSet() const
+{
+    return {m_title, m_expression, m_options, m_cases};
+}
+
+void TestSetModel::appendCase(const TestCase& testCase)
+{
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_cases.append(testCase);
+    m_results.cases.append(CaseResult());
+    judgeRow(row);
+    endInsertRows();
+}
+
+void TestSetModel::removeCase(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    beginRemoveRows({}, row, row);
+    m_cases.removeAt(row);
+    m_results.cases.removeAt(row);
+    endRemoveRows();
+    emit resultsChanged();
+}
+
+void TestSetModel::setCase(int row, const TestCase& testCase)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_cases[row] = testCase;
+    judgeRow(row);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void TestSetModel::judgeAll()
+{
+    m_results = RunTestCases(m_cases, m_expression, m_options);
+    emit resultsChanged();
+}
+
+// One case on its own: the others keep their verdicts, which nothing has changed.
+void TestSetModel::judgeRow(int row)
+{
+    const TestSetResults one = RunTestCases({m_cases[row]}, m_expression, m_options);
+    m_results.cases[row] = one.cases.front();
+    if (!one.failure.ok())
+        m_results.failure = one.failure;
+    emit resultsChanged();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TestSetRun.h"
+
+#include <QAbstractTableModel>
+
+// The cases of a test set as a table, each judged against the current expression and options
+// and judged again whenever either changes or a case is edited. The columns: 结果, 期望, 测试文本,
+// 期望匹配, 实际匹配. A cell's tooltip says why its case does not pass and what it shows; colours
+// are the view's business (VerdictRole gives the verdict).
+class TestSetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        VerdictColumn,
+        ExpectColumn,
+        TextColumn,
+        ExpectedMatchColumn,
+        ActualMatchColumn,
+        ColumnCount
+    };
+    static constexpr int VerdictRole = Qt::UserRole + 1; // the CaseVerdict as an int
+
+    explicit TestSetModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // 期望 takes "应匹配" or "不应匹配"; 测试文本 and 期望匹配 any text (an empty 期望匹配 asks
+    // for no particular match).
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The expression and options the cases are judged against.
+    void setExpression(const QString& expression, const MatchOptions& options);
+    QString expression() const { return m_expression; }
+    MatchOptions options() const { return m_options; }
+
+    // The cases and title of `set` (its expression and options are not taken: see setExpression).
+    void setTestSet(const TestSet& set);
+    // The title and cases with the current expression and options, as a file saves them.
+    TestSet testSet() const;
+
+    void appendCase(const TestCase& testCase);
+    void removeCase(int row);
+    void setCase(int row, const TestCase& testCase);
+    const TestCase& testCase(int row) const { return m_cases[row]; }
+
+    const TestSetResults& results() const { return m_results; }
+    // "测试：12/13 通过" (TestSummaryCaption).
+    QString summaryCaption() const { return TestSummaryCaption(m_results); }
+
+signals:
+    // After every new judgement: of all cases or of one.
+    void resultsChanged();
+
+private:
+    void judgeAll();
+    void judgeRow(int row);
+
+    QString m_title;
+    QString m_expression;
+    MatchOptions m_options;
+    QList<TestCase> m_cases;
+    TestSetResults m_results;
+};
