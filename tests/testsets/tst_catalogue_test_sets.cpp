@@ -2,6 +2,7 @@
 // the expression is good for (cases that pass) and its known weak points, each of which must
 // fail exactly as recorded.
 #include "CatalogueTestSets.h"
+#include "FileBytes.h"
 #include "ReferenceTexts.h"
 #include "TestSetFile.h"
 #include "TestSetReport.h"
@@ -9,7 +10,6 @@
 #include "TextSplit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -95,9 +95,7 @@ void TestCatalogueTestSets::filesAreInTheWrittenForm()
     const QStringList names = directory.entryList({QStringLiteral("*.json")}, QDir::Files);
     QCOMPARE(names.size(), 32);
     for (const QString& name : names) {
-        QFile file(directory.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = readAll(directory.filePath(name));
         const TestSetParse parsed = ParseTestSet(bytes);
         QVERIFY2(parsed.set, qPrintable(name + QStringLiteral(": ") + parsed.error));
         QCOMPARE(SerializeTestSet(*parsed.set), bytes);

@@ -1,6 +1,6 @@
 // tarsel-probe --test, run as a user's CI runs it: what it prints and its exit code.
-#include <QDir>
-#include <QFile>
+#include "FileBytes.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,10 +93,7 @@ void TestProbeTest::runsASet()
     QFETCH(QString, out);
     QVERIFY(m_dir.isValid());
     const QString path = m_dir.filePath(QStringLiteral("set.json"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(file), file.size());
-    f.close();
+    QVERIFY(writeAll(path, file));
     const Run run = probe({QStringLiteral("--test"), path});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
@@ -107,10 +104,7 @@ void TestProbeTest::fileThatCannotBeUsed()
 {
     QVERIFY(m_dir.isValid());
     const QString damaged = m_dir.filePath(QStringLiteral("damaged.json"));
-    QFile f(damaged);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("{\"format\": \"tarsel-testset\",\n \"version\": 1,, }");
-    f.close();
+    QVERIFY(writeAll(damaged, "{\"format\": \"tarsel-testset\",\n \"version\": 1,, }"));
     Run run = probe({QStringLiteral("--test"), damaged});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());

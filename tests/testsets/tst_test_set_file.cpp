@@ -1,5 +1,6 @@
 // The test set file: written and read back unchanged, written in its documented layout, read
 // as people write it by hand, and refused with a clear message that says where when damaged.
+#include "FileBytes.h"
 #include "SmallTmpfs.h"
 #include "TestSetFile.h"
 
@@ -11,21 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // A set that uses every member, and texts that JSON must escape or must carry unchanged.
 TestSet everything()
@@ -277,7 +263,7 @@ void TestTestSetFile::savedFileReadsBack()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("电话.json"));
-    writeAll(path, QByteArray("an older, longer file that the save replaces entirely"));
+    QVERIFY(writeAll(path, QByteArray("an older, longer file that the save replaces entirely")));
     const TestSet set = everything();
     QCOMPARE(WriteTestSetFile(path, set), QString());
     QCOMPARE(readAll(path), SerializeTestSet(set));
@@ -317,7 +303,7 @@ void TestTestSetFile::failedSaveKeepsTheFormerFile()
     }
     const QString path = folder + QStringLiteral("/set.json");
     const QByteArray former = SerializeTestSet(everything());
-    writeAll(path, former);
+    QVERIFY(writeAll(path, former));
 
     if (fault == u"full") {
         QFile filler(folder + QStringLiteral("/filler"));
