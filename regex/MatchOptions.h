@@ -1,6 +1,6 @@
 #pragma once
 
-// The three options of a run, as the option check boxes set them.
+// The three matching options of a run, as the option check boxes give them.
 struct MatchOptions
 {
     bool ignoreCase = false;
