@@ -280,7 +280,9 @@ int main(int argc, char* argv[])
         probe.setGlobal(true);
         probe.setPattern(p.pattern);
         probe.execute(QString());  // lets the engine translate the pattern
-        RawPcre raw(translatedPatternOf(probe), compileOptionsOf(probe));
+        // The baseline is PCRE2 as it comes, with its own start-of-match optimisations, which
+        // the engine switches off and replaces by its own start scan.
+        RawPcre raw(translatedPatternOf(probe), compileOptionsOf(probe) & ~std::uint32_t(PCRE2_NO_START_OPTIMIZE));
 
         std::vector<double> ours, base;
         Timing lastOurs, lastBase;

@@ -76,6 +76,13 @@ template<typename F> void CharSet::forEachRun(F&& f) const
     }
 }
 
+std::vector<std::pair<char16_t, char16_t>> CharSet::runs() const
+{
+    std::vector<std::pair<char16_t, char16_t>> out;
+    forEachRun([&](char16_t a, char16_t b) { out.emplace_back(a, b); });
+    return out;
+}
+
 int CharSet::runCount() const
 {
     int n = 0;

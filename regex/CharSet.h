@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A set of UTF-16 code units (all 65536 of them), as a bitmap. Character classes are built
@@ -20,6 +21,8 @@ public:
     bool intersects(const CharSet& other) const;
     // Number of maximal runs of consecutive members.
     int runCount() const;
+    // The maximal runs of consecutive members, as inclusive ranges in ascending order.
+    std::vector<std::pair<char16_t, char16_t>> runs() const;
 
     // The escape sets of the dialect: \d, \w and \s (ASCII digits and word units; the
     // ECMAScript white space and line terminators).

@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -86,10 +89,64 @@ inline __m128i equalsAny(__m128i lanes, const __m128i* units)
 } // namespace
 #endif
 
+#if defined(__x86_64__)
+namespace {
+
+bool hasAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// Candidates where the first unit is `first` and the unit `lastAt` further on is `last`,
+// sixteen positions at a time; each is compared in full. Returns the first occurrence, or
+// the position from which the caller must go on one position at a time.
+template <bool Fold>
+__attribute__((target("avx2"))) std::int64_t findPairsAvx2(const std::u16string& literal, char16_t first,
+                                                             char16_t last, const char16_t* text,
+                                                             std::int64_t length, std::int64_t from, bool* found)
+{
+    const auto lastAt = static_cast<std::int64_t>(literal.size()) - 1;
+    const __m256i a = _mm256_set1_epi16(static_cast<short>(first));
+    const __m256i b = _mm256_set1_epi16(static_cast<short>(last));
+    std::int64_t i = from;
+    for (; i + lastAt + 16 <= length; i += 16) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + lastAt));
+        auto mask = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi16(x, a), _mm256_cmpeq_epi16(y, b))));
+        while (mask) {
+            const int lane = __builtin_ctz(mask) / 2;
+            if (occursAt<Fold>(literal, text, i + lane)) {
+                *found = true;
+                return i + lane;
+            }
+            mask &= ~(3u << (2 * lane));
+        }
+    }
+    *found = false;
+    return i;
+}
+
+} // namespace
+#endif
+
 template <bool Fold>
 std::int64_t LiteralFinder::findPairs(const char16_t* text, std::int64_t length, std::int64_t from) const
 {
     std::int64_t i = from;
+#if defined(__x86_64__)
+    // Without partners under IgnoreCase a single comparison per unit does.
+    auto single = [](const std::vector<char16_t>& units) {
+        return std::all_of(units.begin(), units.end(), [&](char16_t u) { return u == units.front(); });
+    };
+    if (!m_firstUnits.empty() && single(m_firstUnits) && single(m_lastUnits) && hasAvx2()) {
+        bool found = false;
+        i = findPairsAvx2<Fold>(m_literal, m_firstUnits.front(), m_lastUnits.front(), text, length, i, &found);
+        if (found)
+            return i;
+    }
+#endif
 #if defined(__SSE2__)
     static_assert(MaxPartners == 4);
     if (!m_firstUnits.empty()) {

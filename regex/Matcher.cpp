@@ -3,6 +3,7 @@
 #include "CaseFolding.h"
 #include "LiteralSearch.h"
 #include "PatternTranslator.h"
+#include "StartScanner.h"
 #include "SubjectRanges.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
@@ -21,6 +22,7 @@ public:
     Pattern::Translation translation;
     pcre2_code* code = nullptr;
     std::uint32_t options = 0;
+    bool ignoreCase = false;
     bool jit = false;
     // Searchers of the translation's literal plan (at most one is set).
     std::optional<LiteralSetFinder> literalSet;
@@ -70,8 +72,9 @@ CompileOutcome compileUncached(const QString& pattern, bool ignoreCase, bool mul
         return {nullptr, {RegexFailure::Syntax, error->position, error->message}};
     auto program = std::make_shared<CompiledPattern>();
     program->translation = std::move(std::get<Pattern::Translation>(translated));
+    program->ignoreCase = ignoreCase;
     program->options = PCRE2_MATCH_UNSET_BACKREF | PCRE2_USE_OFFSET_LIMIT | PCRE2_NEVER_UTF |
-                       PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C |
+                       PCRE2_NEVER_UCP | PCRE2_NEVER_BACKSLASH_C | PCRE2_NO_START_OPTIMIZE |
                        (program->translation.caseless ? PCRE2_CASELESS : 0u);
     pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
     if (!context)
@@ -295,6 +298,7 @@ public:
     // Runs the strategy that the program and `fastPaths` call for over the current window.
     RegexStatus searchWindow(bool fastPaths);
     void setWindow(const SubjectRange& range);
+
     MatchOutcome outcome(const RegexStatus& failure);
     RangesOutcome rangesOutcome(const RegexStatus& failure, std::vector<int> firstMatch);
     int matchCount() const { return static_cast<int>(m_offsets.count()); }
@@ -306,7 +310,16 @@ public:
     }
 
 private:
-    RegexStatus everyStart();
+    RegexStatus everyStart(bool scan);
+    // One PCRE2 call from `start` (up to the offset limit set in the context). The JIT's own
+    // entry skips the checks of pcre2_match, which cost as much as a short match: the subject,
+    // the options and the offsets are ours and valid.
+    int match(PCRE2_SIZE start)
+    {
+        if (m_program.jit)
+            return pcre2_jit_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+        return pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+    }
     RegexStatus lineStartsWithLiteral(const LiteralFinder& finder);
     RegexStatus literalSet(const LiteralSetFinder& finder);
     bool prepare();
@@ -444,36 +457,49 @@ RegexStatus Search::searchWindow(bool fastPaths)
         return literalSet(*m_program.literalSet);
     if (fastPaths && m_program.lineLiteral)
         return lineStartsWithLiteral(*m_program.lineLiteral);
-    return everyStart();
+    return everyStart(fastPaths);
 }
 
-// The general search: PCRE2 tries every start position.
-RegexStatus Search::everyStart()
+// The general search: PCRE2 tries every start position the start plan admits.
+RegexStatus Search::everyStart(bool scan)
 {
     if (!prepare())
         return outOfMemory();
+    std::optional<StartScanner> scanner;
+    if (scan && m_t.start.scan)
+        scanner.emplace(m_t.start, m_program.ignoreCase);
+    const auto* text = reinterpret_cast<const char16_t*>(m_text);
+    const auto length = static_cast<std::int64_t>(m_length);
     // Start positions are searched in chunks (PCRE2's offset limit) so that the clock can be
     // read between them: the match limit alone restarts at every start position. The clock
-    // is read after each chunk and every 64 matches; the chunk is sized from the rate of the
-    // span since the last reading, for about 5 ms of work.
+    // is read after a chunk's worth of positions and every 64 calls; the chunk is sized from
+    // the rate of the span since the last reading, for about 5 ms of work.
     constexpr double ChunkSeconds = 0.005;
     constexpr PCRE2_SIZE MaxChunk = PCRE2_SIZE(1) << 22;
     PCRE2_SIZE& chunk = m_chunk;
     PCRE2_SIZE position = 0;
     PCRE2_SIZE spanFrom = 0;
     double spanStart = m_lastReading;
-    unsigned matchesSinceReading = 0;
+    unsigned callsSinceReading = 0;
     while (position <= m_length) {
-        const bool limited = m_length - position >= chunk;
-        pcre2_set_offset_limit(m_context.get(), limited ? position + chunk - 1 : PCRE2_UNSET);
-        const int rc =
-            pcre2_match(m_program.code, m_text, m_length, position, 0, m_data.get(), m_context.get());
-        bool reading = false;
+        PCRE2_SIZE start = position;
+        PCRE2_SIZE last = m_length - position >= chunk ? position + chunk - 1 : m_length;
+        if (scanner) {
+            const std::int64_t at = scanner->next(text, length, static_cast<std::int64_t>(position));
+            if (at < 0)
+                break;
+            start = static_cast<PCRE2_SIZE>(at);
+            const std::int64_t skipped = at - static_cast<std::int64_t>(position);
+            last = std::min(last + (start - position),
+                            static_cast<PCRE2_SIZE>(scanner->runEnd(text, length, at, skipped)));
+        }
+        const bool limited = last < m_length;
+        pcre2_set_offset_limit(m_context.get(), limited ? last : PCRE2_UNSET);
+        const int rc = match(start);
         if (rc == PCRE2_ERROR_NOMATCH) {
             if (!limited)
                 break;
-            position += chunk;
-            reading = true;
+            position = last + 1;
         } else if (rc < 0) {
             return failureOf(rc);
         } else {
@@ -481,9 +507,8 @@ RegexStatus Search::everyStart()
             if (!m_global)
                 break;
             position = m_ov[1] > m_ov[0] ? m_ov[1] : m_ov[1] + 1;
-            reading = ++matchesSinceReading >= 64;
         }
-        if (reading) {
+        if (++callsSinceReading >= 64 || position - spanFrom >= chunk) {
             const double now = threadCpuSeconds();
             m_lastReading = now;
             if (now > m_run.deadline)
@@ -495,7 +520,7 @@ RegexStatus Search::everyStart()
                 std::clamp(wanted, 1.0, static_cast<double>(std::min(chunk * 4, MaxChunk))));
             spanStart = now;
             spanFrom = position;
-            matchesSinceReading = 0;
+            callsSinceReading = 0;
         }
     }
     return {};
@@ -527,8 +552,7 @@ RegexStatus Search::lineStartsWithLiteral(const LiteralFinder& finder)
         if (startsLine) {
             const auto start = static_cast<PCRE2_SIZE>(lineStart);
             pcre2_set_offset_limit(m_context.get(), start);
-            const int rc =
-                pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+            const int rc = match(start);
             if (rc >= 0) {
                 record();
                 if (!m_global)
@@ -580,6 +604,8 @@ FastPath fastPathOf(const CompiledPattern& program)
         return FastPath::LiteralSet;
     if (program.lineLiteral)
         return FastPath::LineLiteral;
+    if (program.translation.start.scan)
+        return FastPath::StartScan;
     return FastPath::None;
 }
 

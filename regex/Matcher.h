@@ -33,8 +33,9 @@ struct MatchOutcome
 
 // Every match from left to right (global; after an empty match the search goes on one unit
 // further) or the first one, within the work budget. With `fastPaths` the literal plan of the
-// translation (if any) narrows or replaces PCRE2's search; without, PCRE2 tries every start
-// position. Both give the same matches.
+// translation (if any) narrows or replaces PCRE2's search, and the start plan skips the
+// positions where no match can begin; without, PCRE2 tries every start position. Both give
+// the same matches.
 MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global,
                          bool fastPaths = true);
 
@@ -57,7 +58,8 @@ enum class FastPath
 {
     None,
     LiteralSet,
-    LineLiteral
+    LineLiteral,
+    StartScan
 };
 FastPath fastPathOf(const CompiledPattern& program);
 

@@ -475,6 +475,7 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
             t = Emitter(parsed.tree, ignoreCase, multiline, false, captures).run();
         }
         t.plan = planLiterals(*parsed.tree.root, ignoreCase, multiline);
+        t.start = planStart(*parsed.tree.root, ignoreCase);
         return t;
     } catch (const TooComplex&) {
         return SyntaxError{-1, QStringLiteral("表达式过长或过于复杂，无法编译")};

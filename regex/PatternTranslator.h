@@ -42,6 +42,22 @@ struct LiteralPlan
     std::vector<QString> literals;
 };
 
+// Where a match can begin, worked out from the tree so that the matcher can skip start
+// positions itself. PCRE2's own start-of-match optimisations (first and required code units,
+// minimum length) are switched off: in the PCRE2 10.42 that Debian 12 ships they lose matches
+// for expressions with an empty alternative or a lookahead before a repeated item, in the
+// interpreter and in the JIT alike.
+struct StartPlan
+{
+    // False when a match can begin with any unit or with nothing at all (the expression can
+    // match the empty string): every start position is tried.
+    bool scan = false;
+    CharSet first;       // the units a match can begin with (closed under IgnoreCase)
+    QString prefix;      // every match begins with this text (compared folded under IgnoreCase)
+    QString required;    // empty, or one unit that every match contains
+    int minLength = 0;   // no match is shorter (units)
+};
+
 struct Translation
 {
     QString pcre;
@@ -56,6 +72,7 @@ struct Translation
     // [k] for callout B<k>: the PCRE2 groups of the referenced user group.
     std::vector<std::vector<int>> foldedReferences;
     LiteralPlan plan;
+    StartPlan start;
 };
 
 // The units a class node matches (folded for IgnoreCase, negation applied).
@@ -63,6 +80,9 @@ CharSet classUnits(const Node& n, bool ignoreCase);
 
 // Finds the literal shapes above in an analysed tree.
 LiteralPlan planLiterals(const Node& root, bool ignoreCase, bool multiline);
+
+// Works out the StartPlan of an analysed tree.
+StartPlan planStart(const Node& root, bool ignoreCase);
 
 std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ignoreCase, bool multiline);
 

@@ -32,9 +32,10 @@ void TestBudget::catastrophic_data()
     QTest::newRow("optional chain") << QStringLiteral("(?:a?){32}a{32}") << QStringLiteral("a").repeated(32) << false;
     QTest::newRow("digits") << QStringLiteral("^(\\d+)*$") << QString(QStringLiteral("1").repeated(40) + QLatin1Char('x')) << false;
     QTest::newRow("ignorecase backreference") << QStringLiteral("^(.+)+\\1$") << as << true;
-    QTest::newRow("every start of a megabyte") << QStringLiteral("(a+)+b") << megabyte << false;
+    // The text holds the unit every match needs, so that no start can be ruled out unseen.
+    QTest::newRow("every start of a megabyte") << QStringLiteral("(a+)+b") << QString(megabyte + QStringLiteral("!b")) << false;
     QTest::newRow("polynomial on a megabyte") << QStringLiteral("a*a*a*a*a*$") << QString(megabyte + QLatin1Char('!')) << false;
-    QTest::newRow("quadratic scan of a megabyte") << QStringLiteral("(?:a|b)*!") << megabyte << false;
+    QTest::newRow("quadratic scan of a megabyte") << QStringLiteral("(?:a|b)*!") << QString(megabyte + QStringLiteral("c!")) << false;
 }
 
 void TestBudget::catastrophic()

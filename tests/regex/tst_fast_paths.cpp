@@ -71,31 +71,34 @@ void TestFastPaths::recognised_data()
     const auto set = FastPath::LiteralSet;
     const auto line = FastPath::LineLiteral;
     const auto none = FastPath::None;
+    const auto scan = FastPath::StartScan;
     QTest::newRow("alternation of words") << QStringLiteral("apple|banana|cherry") << QStringLiteral("") << set;
     QTest::newRow("alternation in a group") << QStringLiteral("(?:ab|cd)") << QStringLiteral("") << set;
     QTest::newRow("alternation in captures") << QStringLiteral("((ab|c))") << QStringLiteral("") << set;
     QTest::newRow("alternation of grouped words") << QStringLiteral("(?:ab)|(?:c)d") << QStringLiteral("") << set;
-    QTest::newRow("capture in one alternative") << QStringLiteral("(ab)|cd") << QStringLiteral("") << none;
+    QTest::newRow("capture in one alternative") << QStringLiteral("(ab)|cd") << QStringLiteral("") << scan;
     QTest::newRow("alternation, ignoring case") << QStringLiteral("ab|cd") << QStringLiteral("i") << set;
     QTest::newRow("alternation, multiline") << QStringLiteral("ab|cd") << QStringLiteral("m") << set;
-    QTest::newRow("single literal stays with PCRE2") << QStringLiteral("island") << QStringLiteral("") << none;
+    QTest::newRow("single literal: start scan") << QStringLiteral("island") << QStringLiteral("") << scan;
     QTest::newRow("empty alternative") << QStringLiteral("ab|") << QStringLiteral("") << none;
-    QTest::newRow("alternative with a class") << QStringLiteral("ab|c[d]") << QStringLiteral("") << none;
-    QTest::newRow("alternation inside a sequence") << QStringLiteral("x(?:ab|cd)") << QStringLiteral("") << none;
-    QTest::newRow("quantified alternation") << QStringLiteral("(?:ab|cd)+") << QStringLiteral("") << none;
-    QTest::newRow("65 alternatives") << QString(QStringLiteral("ab|").repeated(64) + QStringLiteral("ab")) << QStringLiteral("") << none;
+    QTest::newRow("alternative with a class") << QStringLiteral("ab|c[d]") << QStringLiteral("") << scan;
+    QTest::newRow("alternation inside a sequence") << QStringLiteral("x(?:ab|cd)") << QStringLiteral("") << scan;
+    QTest::newRow("quantified alternation") << QStringLiteral("(?:ab|cd)+") << QStringLiteral("") << scan;
+    QTest::newRow("65 alternatives") << QString(QStringLiteral("ab|").repeated(64) + QStringLiteral("ab")) << QStringLiteral("") << scan;
     QTest::newRow("line with literal") << QStringLiteral("^.*timeout.*$") << QStringLiteral("m") << line;
     QTest::newRow("line literal after a class") << QStringLiteral("^\\w+: error") << QStringLiteral("m") << line;
     QTest::newRow("line literal in a group") << QStringLiteral("^.*(time)out") << QStringLiteral("m") << line;
     QTest::newRow("lookahead before the literal") << QStringLiteral("^(?=[\\s\\S]*z).*x") << QStringLiteral("m") << line;
     QTest::newRow("literal right after ^") << QStringLiteral("^abc") << QStringLiteral("mi") << line;
-    QTest::newRow("without multiline ^ is anchored anyway") << QStringLiteral("^.*timeout.*$") << QStringLiteral("") << none;
-    QTest::newRow("\\s can cross a line") << QStringLiteral("^\\s*timeout") << QStringLiteral("m") << none;
-    QTest::newRow("negated class can cross a line") << QStringLiteral("^[^a]*timeout") << QStringLiteral("m") << none;
-    QTest::newRow("backreference before the literal") << QStringLiteral("^(.)\\1x") << QStringLiteral("m") << none;
-    QTest::newRow("no leading ^") << QStringLiteral(".*timeout") << QStringLiteral("m") << none;
+    QTest::newRow("without multiline ^ is anchored anyway") << QStringLiteral("^.*timeout.*$") << QStringLiteral("") << scan;
+    QTest::newRow("\\s can cross a line") << QStringLiteral("^\\s*timeout") << QStringLiteral("m") << scan;
+    QTest::newRow("negated class can cross a line") << QStringLiteral("^[^a]*timeout") << QStringLiteral("m") << scan;
+    QTest::newRow("backreference before the literal") << QStringLiteral("^(.)\\1x") << QStringLiteral("m") << scan;
+    QTest::newRow("no leading ^") << QStringLiteral(".*timeout") << QStringLiteral("m") << scan;
     QTest::newRow("no literal") << QStringLiteral("^.*$") << QStringLiteral("m") << none;
-    QTest::newRow("^ in an alternative") << QStringLiteral("^a|^b") << QStringLiteral("m") << none;
+    QTest::newRow("can match empty: every start") << QStringLiteral("a*(?=b)") << QStringLiteral("") << none;
+    QTest::newRow("backreference first: every start") << QStringLiteral("(a)?\\1b") << QStringLiteral("") << none;
+    QTest::newRow("^ in an alternative") << QStringLiteral("^a|^b") << QStringLiteral("m") << scan;
 }
 
 void TestFastPaths::recognised()
@@ -185,6 +188,19 @@ void TestFastPaths::sameOnRandomSubjects_data()
     QTest::newRow("set: short literals") << QStringLiteral("ab|b|aab|ba") << QStringLiteral("g");
     QTest::newRow("set: ignoring case") << QStringLiteral("AB|b") << QStringLiteral("gi");
     QTest::newRow("set: terminators") << QStringLiteral("a\\r\\n|\\n|b") << QStringLiteral("g");
+    // The start scan: a literal prefix, a class of first units, a required unit, a shortest
+    // length, and first units hidden behind a lookahead, an empty alternative or a lazy loop.
+    QTest::newRow("start: literal prefix") << QStringLiteral("ab(a|b)*") << QStringLiteral("g");
+    QTest::newRow("start: prefix ignoring case") << QStringLiteral("AB\\r?") << QStringLiteral("gi");
+    QTest::newRow("start: first class") << QStringLiteral("[b\\u2028]+\\r") << QStringLiteral("g");
+    QTest::newRow("start: class ignoring case") << QStringLiteral("b\\w*?A") << QStringLiteral("gi");
+    QTest::newRow("start: required unit") << QStringLiteral("[ab ]+\\n") << QStringLiteral("g");
+    QTest::newRow("start: prefix and required unit") << QStringLiteral("a[ab]*?\\n") << QStringLiteral("g");
+    QTest::newRow("start: shortest length") << QStringLiteral("(?:a|b|\\n){3}") << QStringLiteral("g");
+    QTest::newRow("start: lookahead") << QStringLiteral("(?=a)b?a") << QStringLiteral("g");
+    QTest::newRow("start: empty alternative") << QStringLiteral("(?:a|)b*a") << QStringLiteral("g");
+    QTest::newRow("start: lazy loop") << QStringLiteral("(?:A|)[ab]+?b") << QStringLiteral("gi");
+    QTest::newRow("start: backreference") << QStringLiteral("(a|b)\\1") << QStringLiteral("g");
 }
 
 void TestFastPaths::sameOnRandomSubjects()
