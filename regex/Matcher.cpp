@@ -197,6 +197,25 @@ int parseNumber(const PCRE2_UCHAR* s, PCRE2_SIZE length)
     return v;
 }
 
+// The copy of a user group that was set last, among its PCRE2 groups `copies`; -1 when none
+// took part. Copies of one group never nest, so on the path of a match each later setting
+// begins at or after the end of the one before (matching only moves forward outside
+// lookaheads): the copy set last is the one that ends last, and among those the one that
+// begins last. Copies that tie hold the same text. Pattern order alone would pick a copy left
+// from an earlier iteration of an enclosing loop.
+int latestCopy(const std::vector<int>& copies, const PCRE2_SIZE* ov, std::uint32_t top)
+{
+    int best = -1;
+    for (int c : copies) {
+        if (static_cast<std::uint32_t>(c) >= top || ov[2 * c] == PCRE2_UNSET)
+            continue;
+        if (best < 0 || ov[2 * c + 1] > ov[2 * best + 1] ||
+            (ov[2 * c + 1] == ov[2 * best + 1] && ov[2 * c] >= ov[2 * best]))
+            best = c;
+    }
+    return best;
+}
+
 int onCallout(pcre2_callout_block* block, void* data)
 {
     Run& run = *static_cast<Run*>(data);
@@ -217,21 +236,20 @@ int onCallout(pcre2_callout_block* block, void* data)
     }
     case u'B': {
         const int k = parseNumber(s + 1, block->callout_string_length - 1);
-        const auto& copies = run.program->translation.foldedReferences[static_cast<std::size_t>(k)];
+        const auto& reference = run.program->translation.calloutReferences[static_cast<std::size_t>(k)];
         PCRE2_SIZE start = 0, length = 0;
-        for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-            if (groupStart(*it) != PCRE2_UNSET) {
-                start = ov[2 * *it];
-                length = ov[2 * *it + 1] - start;
-                break;
-            }
+        if (const int c = latestCopy(reference.copies, ov, block->capture_top); c >= 0) {
+            start = ov[2 * c];
+            length = ov[2 * c + 1] - start;
         }
         const PCRE2_SIZE at = block->current_position;
         if (at + length > block->subject_length)
             return 1;
         const PCRE2_SPTR subject = block->subject;
         for (PCRE2_SIZE i = 0; i < length; ++i) {
-            if (CaseFolding::canonical(subject[at + i]) != CaseFolding::canonical(subject[start + i]))
+            const char16_t a = subject[at + i];
+            const char16_t b = subject[start + i];
+            if (a != b && (!reference.folded || CaseFolding::canonical(a) != CaseFolding::canonical(b)))
                 return 1;
         }
         run.referenceStart = at;
@@ -397,13 +415,11 @@ void Search::record()
             }
             continue;
         }
-        const auto& copies = m_t.copies[static_cast<std::size_t>(g)];
-        for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
-            if (ov[2 * *it] != PCRE2_UNSET) {
-                out[2 * g] = base + static_cast<std::int32_t>(ov[2 * *it]);
-                out[2 * g + 1] = base + static_cast<std::int32_t>(ov[2 * *it + 1]);
-                break;
-            }
+        const int c = latestCopy(m_t.copies[static_cast<std::size_t>(g)], ov,
+                                 static_cast<std::uint32_t>(m_t.pcreGroups) + 1);
+        if (c >= 0) {
+            out[2 * g] = base + static_cast<std::int32_t>(ov[2 * c]);
+            out[2 * g + 1] = base + static_cast<std::int32_t>(ov[2 * c + 1]);
         }
     }
 }

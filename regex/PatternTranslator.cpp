@@ -249,21 +249,17 @@ private:
         const std::vector<int> copies = m_t.copies[static_cast<std::size_t>(n.index)];
         if (copies.empty())
             return;
-        if (m_ignoreCase && foldRisk(n.index)) {
-            const int k = static_cast<int>(m_t.foldedReferences.size());
-            m_t.foldedReferences.push_back(copies);
+        // PCRE2 compares a backreference itself when it names one group and the comparison
+        // needs no folding beyond ASCII. Otherwise a callout finds the text (the copy set
+        // last, which pattern order cannot tell) and compares it.
+        if ((m_ignoreCase && foldRisk(n.index)) || copies.size() > 1) {
+            const int k = static_cast<int>(m_t.calloutReferences.size());
+            m_t.calloutReferences.push_back({copies, m_ignoreCase});
             m_t.callouts = true;
             m_out += QStringLiteral("(?>(?C\"B%1\")(?:(?C\"b\")[\\x{0}-\\x{ffff}])*)").arg(k);
             return;
         }
-        // The latest copy that took part holds the group's value.
-        std::function<QString(std::size_t)> chain = [&](std::size_t k) -> QString {
-            const QString ref = QStringLiteral("\\g{%1}").arg(copies[k]);
-            if (k == 0)
-                return ref;
-            return QStringLiteral("(?(%1)%2|%3)").arg(copies[k]).arg(ref, chain(k - 1));
-        };
-        m_out += chain(copies.size() - 1);
+        m_out += QStringLiteral("\\g{%1}").arg(copies.front());
     }
 
     bool isAtom(const Node& n) const

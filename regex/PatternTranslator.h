@@ -21,7 +21,7 @@ namespace Pattern {
 // Callouts used in the emitted pattern, as (?C"<letter><number>"):
 //   E<h>  fail when the iteration that started with hidden group h is empty
 //   D     a work-budget check only
-//   B<k>  IgnoreCase backreference k: compare and remember the length to consume
+//   B<k>  backreference k: compare (folded under IgnoreCase) and remember the length to consume
 //   b     consume one more unit of the backreference in progress while any is left
 // Every callout also counts towards the work-budget check.
 // Shapes of expression that the matcher runs without trying PCRE2 at every start position.
@@ -65,12 +65,19 @@ struct Translation
     bool callouts = false;
     int userGroups = 0;
     int pcreGroups = 0;
-    // [n] for user group n (index 0 unused): its PCRE2 groups in pattern order; the last one
-    // that took part holds the group's value. Empty when no copy was written.
+    // [n] for user group n (index 0 unused): its PCRE2 groups in pattern order. The copy set
+    // last holds the group's value (see latestCopy in Matcher.cpp). Empty when no copy was
+    // written.
     std::vector<std::vector<int>> copies;
     bool identityGroups = true;  // user group n is PCRE2 group n, and there are no others
-    // [k] for callout B<k>: the PCRE2 groups of the referenced user group.
-    std::vector<std::vector<int>> foldedReferences;
+    // [k] for callout B<k>: the PCRE2 groups of the referenced user group, and whether the
+    // text is compared under IgnoreCase.
+    struct CalloutReference
+    {
+        std::vector<int> copies;
+        bool folded = false;
+    };
+    std::vector<CalloutReference> calloutReferences;
     LiteralPlan plan;
     StartPlan start;
 };
