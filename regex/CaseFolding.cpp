@@ -1,11 +1,11 @@
 #include "CaseFolding.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+#include "unicode/UnicodeTables.inc"
 
 struct Tables
 {
@@ -18,19 +18,10 @@ struct Tables
 
     Tables() : canonical(65536), sorted(65536), groupBegin(65536), groupEnd(65536)
     {
-        for (unsigned c = 0; c < 65536; ++c) {
-            char16_t canon = static_cast<char16_t>(c);
-            const bool surrogate = c >= 0xd800 && c <= 0xdfff;
-            if (!surrogate) {
-                const QString upper = QString(QChar(static_cast<char16_t>(c))).toUpper();
-                if (upper.size() == 1) {
-                    const char16_t u = upper.at(0).unicode();
-                    if (!(c >= 128 && u < 128))
-                        canon = u;
-                }
-            }
-            canonical[c] = canon;
-        }
+        for (unsigned c = 0; c < 65536; ++c)
+            canonical[c] = static_cast<char16_t>(c);
+        for (const auto& [unit, canon] : CanonicalPairs)
+            canonical[unit] = canon;
         for (unsigned c = 0; c < 65536; ++c)
             sorted[c] = static_cast<char16_t>(c);
         std::stable_sort(sorted.begin(), sorted.end(),

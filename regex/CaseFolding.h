@@ -6,8 +6,9 @@
 
 // IgnoreCase of the dialect: two units are equal when their canonical forms are equal. The
 // canonical form of a unit is its full upper-case mapping when that is a single unit and does
-// not turn a non-ASCII unit into an ASCII one; otherwise the unit itself. Built once from Qt's
-// Unicode data.
+// not turn a non-ASCII unit into an ASCII one; otherwise the unit itself. The mapping is the
+// reference engine's own (regex/unicode/UnicodeTables.inc, generated from Node), so that
+// letters newer than Qt's Unicode data fold alike.
 namespace CaseFolding {
 
 char16_t canonical(char16_t c);

@@ -2,6 +2,10 @@
 
 #include <bit>
 
+namespace {
+#include "unicode/UnicodeTables.inc"
+}
+
 void CharSet::addRange(char16_t from, char16_t to)
 {
     for (unsigned c = from; c <= to; ++c) {
@@ -110,17 +114,8 @@ CharSet CharSet::wordUnits()
 CharSet CharSet::whiteSpace()
 {
     CharSet s;
-    s.addRange(0x09, 0x0d);
-    s.add(0x20);
-    s.add(0xa0);
-    s.add(0x1680);
-    s.addRange(0x2000, 0x200a);
-    s.add(0x2028);
-    s.add(0x2029);
-    s.add(0x202f);
-    s.add(0x205f);
-    s.add(0x3000);
-    s.add(0xfeff);
+    for (const auto& [from, to] : WhiteSpaceRanges)
+        s.addRange(from, to);
     return s;
 }
 

@@ -50,6 +50,7 @@ RegexStatus compileFailure(int code)
     switch (code) {
     case PCRE2_ERROR_PATTERN_TOO_LARGE:
     case PCRE2_ERROR_PARENTHESES_NEST_TOO_DEEP:
+    case PCRE2_ERROR_QUERY_BARJX_NEST_TOO_DEEP:  // PCRE2 10.42 counts every "(?:" as such
     case PCRE2_ERROR_PATTERN_TOO_COMPLICATED:
     case PCRE2_ERROR_TOO_MANY_CAPTURES:
     case PCRE2_ERROR_HEAP_FAILED:

@@ -107,6 +107,6 @@ public:
 ParseResult parse(const QString& pattern, ParseListener* listener = nullptr);
 
 // The deepest nesting of parentheses accepted.
-inline constexpr int MaxNesting = 250;
+inline constexpr int MaxNesting = 900;
 
 } // namespace Pattern

@@ -262,16 +262,36 @@ private:
         m_out += QStringLiteral("\\g{%1}").arg(copies.front());
     }
 
+    // A group of the translation's own. PCRE2 10.42 takes no more than about 500 nested
+    // "(?:", but about a thousand nested groups of other kinds: deeper down a capturing group
+    // that no user group maps to does the same work.
+    void openGroup()
+    {
+        if (++m_openDepth > MaxNonCapturingDepth) {
+            ++m_groups;
+            m_out += QLatin1Char('(');
+        } else {
+            m_out += QLatin1String("(?:");
+        }
+    }
+
+    void closeGroup()
+    {
+        --m_openDepth;
+        m_out += QLatin1Char(')');
+    }
+
     bool isAtom(const Node& n) const
     {
         switch (n.kind) {
         case Node::Kind::Char:
         case Node::Kind::Class:
         case Node::Kind::Dot:
-        case Node::Kind::Group:
         case Node::Kind::Capture:
         case Node::Kind::Lookahead:
             return true;
+        case Node::Kind::Group:
+            return n.children[0]->kind == Node::Kind::Alternation || isAtom(*n.children[0]);
         default:
             return false;
         }
@@ -282,9 +302,9 @@ private:
         if (isAtom(n)) {
             write(n);
         } else {
-            m_out += QLatin1String("(?:");
+            openGroup();
             write(n);
-            m_out += QLatin1Char(')');
+            closeGroup();
         }
     }
 
@@ -305,9 +325,10 @@ private:
         const QString lazy = n.greedy ? QString() : QStringLiteral("?");
         const int blocks = n.min / PcreMaxCount;
         if (blocks > 0) {
-            m_out += QLatin1String("(?:");
+            openGroup();
             writeAtom(x);
-            m_out += QStringLiteral("{%1})").arg(PcreMaxCount);
+            m_out += QStringLiteral("{%1}").arg(PcreMaxCount);
+            closeGroup();
             m_out += quantifierText(blocks, blocks);
         }
         const int rest = n.min % PcreMaxCount;
@@ -344,9 +365,10 @@ private:
             if (x.backtracks && n.max > 1) {
                 // A loop that can backtrack heavily checks the work budget on each iteration.
                 m_t.callouts = true;
-                m_out += QLatin1String("(?:");
+                openGroup();
                 write(x);
-                m_out += QLatin1String("(?C\"D\"))");
+                m_out += QLatin1String("(?C\"D\")");
+                closeGroup();
             } else {
                 writeAtom(x);
             }
@@ -371,9 +393,11 @@ private:
         if (n.max > n.min) {
             const int hidden = ++m_groups;
             m_t.callouts = true;
-            m_out += QLatin1String("(?:()");
+            openGroup();
+            m_out += QLatin1String("()");
             write(x);
-            m_out += QStringLiteral("(?C\"E%1\"))").arg(hidden);
+            m_out += QStringLiteral("(?C\"E%1\")").arg(hidden);
+            closeGroup();
             m_out += quantifierText(0, n.max == Infinity ? Infinity : n.max - n.min);
             m_out += lazy;
         }
@@ -413,9 +437,15 @@ private:
             m_out += QLatin1Char(')');
             break;
         case Node::Kind::Group:
-            m_out += QLatin1String("(?:");
-            write(*n.children[0]);
-            m_out += QLatin1Char(')');
+            // Only an alternation needs the parentheses here (a quantifier adds its own
+            // through writeAtom): PCRE2 takes no more than about 500 nested "(?:".
+            if (n.children[0]->kind == Node::Kind::Alternation) {
+                openGroup();
+                write(*n.children[0]);
+                closeGroup();
+            } else {
+                write(*n.children[0]);
+            }
             break;
         case Node::Kind::Capture:
             m_out += QLatin1Char('(');
@@ -452,6 +482,8 @@ private:
     Translation m_t;
     QString m_out;
     int m_groups = 0;
+    int m_openDepth = 0;
+    static constexpr int MaxNonCapturingDepth = 400;
 };
 
 } // namespace

@@ -190,8 +190,8 @@ void TestEngine::rejected_data()
     QTest::newRow("inline flags") << QStringLiteral("(?i)a") << 0 << QStringLiteral("第1个字符处的 (? 写法无效");
     QTest::newRow("atomic group") << QStringLiteral("(?>a)") << 0 << QStringLiteral("第1个字符处的原子组不受支持");
     QTest::newRow("comment") << QStringLiteral("(?#x)") << 0 << QStringLiteral("第1个字符处的注释写法不受支持");
-    QTest::newRow("too deep") << QString(QStringLiteral("(").repeated(251) + QStringLiteral(")").repeated(251)) << 250
-                              << QStringLiteral("第251个字符处的括号嵌套过深");
+    QTest::newRow("too deep") << QString(QStringLiteral("(").repeated(901) + QStringLiteral(")").repeated(901)) << 900
+                              << QStringLiteral("第901个字符处的括号嵌套过深");
 }
 
 void TestEngine::rejected()
@@ -289,7 +289,7 @@ void TestEngine::hostileSubjects()
 
 void TestEngine::largeAndDeepExpressions_data()
 {
-    // 1: must work; 0: must be rejected; -1: either, but a rejection says why.
+    // 1: must work; 0: must be rejected; -1: either, but a rejection or a stop says why.
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<int>("works");
     QTest::newRow("200 deep groups") << QString(QStringLiteral("(").repeated(200) + QStringLiteral("a") + QStringLiteral(")").repeated(200)) << 1;
@@ -297,6 +297,17 @@ void TestEngine::largeAndDeepExpressions_data()
         << QString(QStringLiteral("(?:").repeated(200) + QStringLiteral("a") + QStringLiteral(")*").repeated(200)) << 1;
     QTest::newRow("200 deep nullable plus groups")
         << QString(QStringLiteral("(").repeated(200) + QStringLiteral("a*") + QStringLiteral(")+").repeated(200)) << 1;
+    // As deep as the parser goes (900): PCRE2 10.42 compiles no more than about 950 nested
+    // groups, and no more than about 500 nested "(?:" (the translation uses other groups
+    // further down).
+    QTest::newRow("900 deep groups") << QString(QStringLiteral("(").repeated(900) + QStringLiteral("a") + QStringLiteral(")").repeated(900)) << 1;
+    QTest::newRow("900 deep non-capturing groups")
+        << QString(QStringLiteral("(?:").repeated(900) + QStringLiteral("a|b") + QStringLiteral(")").repeated(900)) << 1;
+    QTest::newRow("900 deep lookaheads") << QString(QStringLiteral("(?=").repeated(900) + QStringLiteral("a") + QStringLiteral(")").repeated(900)) << 1;
+    QTest::newRow("500 deep starred groups")
+        << QString(QStringLiteral("(?:").repeated(500) + QStringLiteral("a") + QStringLiteral(")*").repeated(500)) << 1;
+    QTest::newRow("900 deep starred groups")
+        << QString(QStringLiteral("(?:").repeated(900) + QStringLiteral("a") + QStringLiteral(")*").repeated(900)) << -1;
     QTest::newRow("64 KiB of parentheses") << QStringLiteral("(").repeated(65536) << 0;
     QTest::newRow("64 KiB of literal") << QStringLiteral("a").repeated(65536) << 0;
     QTest::newRow("64 KiB of classes") << QStringLiteral("[^a]").repeated(16384) << -1;
@@ -321,7 +332,8 @@ void TestEngine::largeAndDeepExpressions()
         if (m) {
             QVERIFY(engine.lastStatus().ok());
         } else {
-            QCOMPARE(engine.lastStatus().kind, RegexFailure::Syntax);
+            const RegexFailure kind = engine.lastStatus().kind;
+            QVERIFY(kind == RegexFailure::Syntax || (works < 0 && kind == RegexFailure::Budget));
             QVERIFY(!engine.lastStatus().message.isEmpty());
         }
     }
