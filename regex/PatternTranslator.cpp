@@ -308,37 +308,57 @@ private:
         }
     }
 
-    // Counts beyond PCRE2's 65535 for an atom that always consumes something. No subject
-    // holds 2^28 iterations of such an atom, so larger maxima are unbounded; the minimum is
-    // written as repeated blocks of 65535.
+    // Whether `n` matches exactly one unit: a character, `.` or a class, in groups or not.
+    static bool oneUnit(const Node& n)
+    {
+        switch (n.kind) {
+        case Node::Kind::Char:
+        case Node::Kind::Class:
+        case Node::Kind::Dot:
+            return true;
+        case Node::Kind::Group:
+            return oneUnit(*n.children[0]);
+        default:
+            return false;
+        }
+    }
+
+    // Counts beyond PCRE2's 65535, taken for an atom of one unit only: PCRE2 writes out a
+    // group once per count, so anything larger than one unit would not compile anyway. No
+    // subject holds 2^28 units, so larger maxima are unbounded; the minimum and the optional
+    // iterations are written as blocks of 65535. For an atom of one unit, x{0,k}x{0,m} tries
+    // the same counts as x{0,k+m}, largest (or, lazily, smallest) first.
     void writeLargeRepeat(const Node& n)
     {
         const Node& x = *n.children[0];
+        if (!oneUnit(x))
+            throw TooLarge{n.position};
         if (n.min == Infinity) {
             m_out += QLatin1String("(?!)");
             return;
         }
         const int max = n.max >= (1 << 28) ? Infinity : n.max;
-        const int optional = max == Infinity ? Infinity : max - n.min;
-        if (x.hasCapture || (optional != Infinity && optional > PcreMaxCount))
-            throw TooLarge{n.position};
         const QString lazy = n.greedy ? QString() : QStringLiteral("?");
-        const int blocks = n.min / PcreMaxCount;
-        if (blocks > 0) {
-            openGroup();
+        auto blocks = [&](int count, const QString& each, const QString& rest) {
+            if (count / PcreMaxCount > 0) {
+                openGroup();
+                writeAtom(x);
+                m_out += each;
+                closeGroup();
+                m_out += quantifierText(count / PcreMaxCount, count / PcreMaxCount);
+            }
+            if (count % PcreMaxCount > 0) {
+                writeAtom(x);
+                m_out += rest;
+            }
+        };
+        blocks(n.min, QStringLiteral("{%1}").arg(PcreMaxCount), quantifierText(n.min % PcreMaxCount, n.min % PcreMaxCount));
+        if (max == Infinity) {
             writeAtom(x);
-            m_out += QStringLiteral("{%1}").arg(PcreMaxCount);
-            closeGroup();
-            m_out += quantifierText(blocks, blocks);
-        }
-        const int rest = n.min % PcreMaxCount;
-        if (rest > 0) {
-            writeAtom(x);
-            m_out += quantifierText(rest, rest);
-        }
-        if (optional > 0) {
-            writeAtom(x);
-            m_out += quantifierText(0, optional) + lazy;
+            m_out += QStringLiteral("*") + lazy;
+        } else if (const int optional = max - n.min; optional > 0) {
+            blocks(optional, QStringLiteral("{0,%1}").arg(PcreMaxCount) + lazy,
+                   quantifierText(0, optional % PcreMaxCount) + lazy);
         }
     }
 
@@ -355,12 +375,10 @@ private:
                 writeAtom(x);
             return;
         }
-        if (!x.nullable && (n.min > PcreMaxCount || (n.max != Infinity && n.max > PcreMaxCount))) {
+        if (n.min > PcreMaxCount || (n.max != Infinity && n.max > PcreMaxCount)) {
             writeLargeRepeat(n);
             return;
         }
-        if (n.min > PcreMaxCount || (n.max != Infinity && n.max > PcreMaxCount))
-            throw TooLarge{n.position};
         if (!x.nullable) {
             if (x.backtracks && n.max > 1) {
                 // A loop that can backtrack heavily checks the work budget on each iteration.
@@ -508,7 +526,8 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
     } catch (const TooComplex&) {
         return SyntaxError{-1, QStringLiteral("表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {
-        return SyntaxError{t.position, QStringLiteral("第%1个字符处的重复次数超过65535").arg(t.position + 1)};
+        return SyntaxError{t.position, QStringLiteral("第%1个字符处的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")
+                                           .arg(t.position + 1)};
     }
 }
 

@@ -76,6 +76,15 @@ void TestEngine::dialect_data()
     row("astral dot dot", QStringLiteral("^..$"), "", QString::fromUtf8("😀"), QString::fromUtf8("0:😀"));
     row("lone surrogate and NUL", QStringLiteral("[\\ud800\\0]"), "g", u({u'a', 0xd800, 0, u'b'}),
         QStringLiteral("1:") + u({0xd800}) + QStringLiteral(" 2:") + u({0}));
+    // Counts beyond 65535 (PCRE2's largest), written as blocks
+    row("optional count above 65535", QStringLiteral("a{0,65536}"), "", QStringLiteral("aaa"), QStringLiteral("0:aaa"));
+    row("huge maximum", QStringLiteral("a{0,1000000000}"), "", QStringLiteral("aa"), QStringLiteral("0:aa"));
+    row("lazy, above 65535", QStringLiteral("b{2,70000}?"), "", QStringLiteral("bbbb"), QStringLiteral("0:bb"));
+    row("class in a group, above 65535", QStringLiteral("(?:[ab]){0,70000}c"), "", QStringLiteral("xababac"),
+        QStringLiteral("1:ababac"));
+    row("minimum above 65535", QStringLiteral("a{65537}"), "", QStringLiteral("a").repeated(65538),
+        QStringLiteral("0:") + QStringLiteral("a").repeated(65537));
+    row("minimum above 65535, too few", QStringLiteral("a{65537}"), "", QStringLiteral("a").repeated(65536), QString());
     // Dot and classes
     row("dot excludes line terminators", QStringLiteral("."), "g", u({u'\n', u'\r', 0x2028, 0x2029, 0x85, u'x'}),
         QStringLiteral("4:") + u({0x85}) + QStringLiteral(" 5:x"));
@@ -190,6 +199,12 @@ void TestEngine::rejected_data()
     QTest::newRow("inline flags") << QStringLiteral("(?i)a") << 0 << QStringLiteral("第1个字符处的 (? 写法无效");
     QTest::newRow("atomic group") << QStringLiteral("(?>a)") << 0 << QStringLiteral("第1个字符处的原子组不受支持");
     QTest::newRow("comment") << QStringLiteral("(?#x)") << 0 << QStringLiteral("第1个字符处的注释写法不受支持");
+    QTest::newRow("count above 65535 on a capture")
+        << QStringLiteral("x(a){70000}") << 4 << QStringLiteral("第5个字符处的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次");
+    QTest::newRow("minimum above 65535 on two units")
+        << QStringLiteral("(?:ab){65536}") << 6 << QStringLiteral("第7个字符处的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次");
+    QTest::newRow("huge maximum on what can match empty")
+        << QStringLiteral("(?:a?){0,1000000000}") << 6 << QStringLiteral("第7个字符处的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次");
     QTest::newRow("too deep") << QString(QStringLiteral("(").repeated(901) + QStringLiteral(")").repeated(901)) << 900
                               << QStringLiteral("第901个字符处的括号嵌套过深");
 }
