@@ -172,20 +172,42 @@ struct MatchDataDeleter
     void operator()(pcre2_match_data* m) const { pcre2_match_data_free(m); }
 };
 
+double monotonicSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);  // no system call (vDSO), unlike the thread's CPU time
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // State shared with the callouts of one run.
 struct Run
 {
     const CompiledPattern* program = nullptr;
-    double deadline = 0;
+    double deadline = 0;      // thread CPU time
+    double wallDeadline = 0;  // monotonic time before which the CPU deadline cannot have passed
     unsigned ticks = 0;
     bool outOfTime = false;
     PCRE2_SIZE referenceStart = 0;
     PCRE2_SIZE referenceLength = 0;
 
+    void start(double budgetSeconds)
+    {
+        deadline = threadCpuSeconds() + budgetSeconds;
+        wallDeadline = monotonicSeconds() + budgetSeconds;
+    }
+
+    // Called often: reads the cheap clock, and the thread's CPU time only once as much wall
+    // time has passed as CPU time was left (the thread cannot have used more CPU than that).
     bool pastDeadline()
     {
-        if (threadCpuSeconds() > deadline)
+        const double wall = monotonicSeconds();
+        if (wall < wallDeadline)
+            return outOfTime;
+        const double cpu = threadCpuSeconds();
+        if (cpu > deadline)
             outOfTime = true;
+        else
+            wallDeadline = wall + (deadline - cpu);
         return outOfTime;
     }
 };
@@ -220,7 +242,9 @@ int latestCopy(const std::vector<int>& copies, const PCRE2_SIZE* ov, std::uint32
 int onCallout(pcre2_callout_block* block, void* data)
 {
     Run& run = *static_cast<Run*>(data);
-    if ((++run.ticks & 0x3ff) == 0 && run.pastDeadline())
+    // A callout can stand for much work (a lookahead scanning far ahead): the cheap clock is
+    // read often.
+    if ((++run.ticks & 0xf) == 0 && run.pastDeadline())
         return PCRE2_ERROR_CALLOUT;
     const PCRE2_UCHAR* s = block->callout_string;
     if (!s || block->callout_string_length == 0)
@@ -284,8 +308,11 @@ std::uint32_t pcreOptions(const CompiledPattern& program)
 
 double workBudgetSeconds(std::int64_t length)
 {
+    // One second at least: what the reference engine answers within about a second, this one
+    // answers within it too (it backtracks faster); half a second more per MiB beyond two.
+    constexpr double Least = 1.0;
     constexpr double PerMegaUnit = 0.5;
-    return PerMegaUnit * std::max(1.0, static_cast<double>(length) / (1024.0 * 1024.0));
+    return std::max(Least, PerMegaUnit * static_cast<double>(length) / (1024.0 * 1024.0));
 }
 
 std::uint32_t matchLimitFor(std::int64_t length)
@@ -311,7 +338,7 @@ public:
     {
         m_run.program = &program;
         m_lastReading = threadCpuSeconds();
-        m_run.deadline = m_lastReading + workBudgetSeconds(static_cast<std::int64_t>(m_wholeLength));
+        m_run.start(workBudgetSeconds(static_cast<std::int64_t>(m_wholeLength)));
     }
 
     // Runs the strategy that the program and `fastPaths` call for over the current window.
@@ -335,13 +362,34 @@ private:
     // the options and the offsets are ours and valid.
     int match(PCRE2_SIZE start)
     {
-        if (m_program.jit)
-            return pcre2_jit_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
-        return pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+        // PCRE2's match limit is the only check inside a call without callouts, but it counts
+        // steps, not time. When it runs out while the budget has time left, the call is made
+        // again with a limit that the rest of the budget pays for, at the rate just seen.
+        // The call's own duration is not read (the thread's CPU clock is a system call, too
+        // dear for every call of a search with millions of matches): the time since the last
+        // reading bounds it from above, so the new limit errs on the affordable side.
+        for (;;) {
+            const int rc = m_program.jit
+                               ? pcre2_jit_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get())
+                               : pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+            if (rc != PCRE2_ERROR_MATCHLIMIT || m_matchLimit == MaxMatchLimit)
+                return rc;
+            const double now = threadCpuSeconds();
+            if (now > m_run.deadline)
+                return rc;
+            const double perStep = std::max(now - m_lastReading, 1e-6) / m_matchLimit;
+            m_lastReading = now;
+            const double affordable = (m_run.deadline - now) / perStep;
+            m_matchLimit = static_cast<std::uint32_t>(
+                std::clamp(affordable, 2.0 * m_matchLimit, static_cast<double>(MaxMatchLimit)));
+            pcre2_set_match_limit(m_context.get(), m_matchLimit);
+        }
     }
     RegexStatus lineStartsWithLiteral(const LiteralFinder& finder);
     RegexStatus literalSet(const LiteralSetFinder& finder);
     bool prepare();
+    static constexpr std::uint32_t MaxMatchLimit = 0xffffffff;
+    std::uint32_t m_matchLimit = 0;
     void record();
     void recordWhole(std::int64_t start, std::int64_t end);
     RegexStatus failureOf(int rc) const;
@@ -390,7 +438,8 @@ bool Search::prepare()
         m_context.reset();
         return false;
     }
-    pcre2_set_match_limit(m_context.get(), matchLimitFor(static_cast<std::int64_t>(m_wholeLength)));
+    m_matchLimit = matchLimitFor(static_cast<std::int64_t>(m_wholeLength));
+    pcre2_set_match_limit(m_context.get(), m_matchLimit);
     pcre2_set_heap_limit(m_context.get(), HeapLimitKiB);
     if (m_t.callouts)
         pcre2_set_callout(m_context.get(), onCallout, &m_run);

@@ -281,6 +281,18 @@ private:
         m_out += QLatin1Char(')');
     }
 
+    // Whether `n` holds a repetition of more than one or a backreference (work that grows
+    // with the text).
+    static bool repeats(const Node& n)
+    {
+        if ((n.kind == Node::Kind::Repeat && n.max > 1) || (n.kind == Node::Kind::Backref && !n.zeroWidth))
+            return true;
+        for (const auto& c : n.children)
+            if (repeats(*c))
+                return true;
+        return false;
+    }
+
     bool isAtom(const Node& n) const
     {
         switch (n.kind) {
@@ -451,6 +463,13 @@ private:
             break;
         case Node::Kind::Lookahead:
             m_out += n.negated ? QLatin1String("(?!") : QLatin1String("(?=");
+            // A lookahead that repeats something can scan far ahead, and it may be tried at
+            // every step of a loop around it: PCRE2's match limit does not count the work
+            // inside it, so each try counts towards the work budget.
+            if (repeats(*n.children[0])) {
+                m_t.callouts = true;
+                m_out += QLatin1String("(?C\"D\")");
+            }
             write(*n.children[0]);
             m_out += QLatin1Char(')');
             break;

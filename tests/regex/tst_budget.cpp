@@ -28,7 +28,14 @@ void TestBudget::catastrophic_data()
     QTest::newRow("anchored nested plus") << QStringLiteral("^(a+)+$") << as << false;
     QTest::newRow("nested star") << QStringLiteral("(a*)*$") << as << false;
     QTest::newRow("word groups") << QStringLiteral("^(\\w+\\s?)+$") << QString(QStringLiteral("word ").repeated(24) + QLatin1Char('!')) << false;
-    QTest::newRow("dot groups counted") << QStringLiteral("(.*a){25}") << as << false;
+    // One group more than the text has a's: no way through, every split tried.
+    QTest::newRow("dot groups counted") << QStringLiteral("(.*a){33}") << as << false;
+    // A lookahead that scans to the end at every step of a loop: PCRE2 does not count the
+    // work inside it.
+    QTest::newRow("lookahead in a repeated group")
+        << QStringLiteral("(\\S+?(?![ab]*?\\d|.{1,9})){2,}") << QStringLiteral("ab").repeated(15000) << false;
+    QTest::newRow("long lookahead in a repeated group")
+        << QStringLiteral("(\\S+?a*(?![ab]*?\\d[\\s\\S]*?|.{1,1000})){2,}") << QStringLiteral("ab").repeated(15000) << false;
     QTest::newRow("optional chain") << QStringLiteral("(?:a?){32}a{32}") << QStringLiteral("a").repeated(32) << false;
     QTest::newRow("digits") << QStringLiteral("^(\\d+)*$") << QString(QStringLiteral("1").repeated(40) + QLatin1Char('x')) << false;
     QTest::newRow("ignorecase backreference") << QStringLiteral("^(.+)+\\1$") << as << true;
