@@ -7,7 +7,8 @@
 //   - lookbehind and named groups, which Node accepts, are errors in the dialect;
 //   - captures inside a repeated group keep the value of the last iteration that set them,
 //     where Node clears them at every iteration. Random cases where that could matter are
-//     not written; the "retention" group carries hand-computed answers.
+//     not written; the "retention" group carries hand-computed answers, and the "enum-" groups
+//     (a sample of enumeration.js) answers from reference.js, a matcher that can keep them.
 //
 // Usage: node generate.js [output]   (default: cases.jsonl beside this script)
 // The output is deterministic for a given Node version.
@@ -15,6 +16,8 @@
 
 const fs = require('fs');
 const path = require('path');
+const enumeration = require('./enumeration');
+const reference = require('./reference');
 
 const SEED = 20240611;
 const RANDOM_CASES = 3000;
@@ -448,6 +451,9 @@ for (const [pattern, text, flags, matches, replacement, replaced] of retention) 
     const node = nodeAnswer(c);
     if (JSON.stringify(node) === JSON.stringify(expect))
         throw new Error(`retention case ${pattern} does not differ from Node`);
+    const kept = reference.compile(pattern, { ignoreCase: c.ignoreCase, multiline: c.multiline, retain: true });
+    if (JSON.stringify(reference.execute(kept, text, c.global)) !== JSON.stringify(matches))
+        throw new Error(`retention case ${pattern}: the reference matcher keeping captures answers otherwise`);
     push(c, expect, { node });
 }
 
@@ -776,6 +782,252 @@ while ((counters.mutant || 0) < MUTANT_ERRORS && attempts < 100000) {
         continue;
     push(makeCase('mutant', mutated, randomText(mutated), 'g'), { ok: false });
 }
+
+// ---------------------------------------------------------------------------------------------
+// Small cases from the exhaustive enumeration of enumeration.js (`node enumerate.js --probe
+// PATH` runs all of it against the engine). The answers come from the reference matcher
+// keeping captures, which is the dialect's rule; clearing them it must give Node's answer, and
+// where keeping them changes the answer Node's is recorded beside, as in "retention".
+
+function enumerationCase(group, pattern, text, flags) {
+    const c = makeCase(group, pattern, text, flags);
+    const node = nodeAnswer(c);
+    const options = { ignoreCase: c.ignoreCase, multiline: c.multiline };
+    const cleared = reference.execute(reference.compile(pattern, { ...options, retain: false }), text, c.global);
+    if (!node.ok || JSON.stringify(cleared) !== JSON.stringify(node.matches))
+        throw new Error(`the reference matcher differs from Node on ${pattern} ${JSON.stringify(text)} ${flags}`);
+    const kept = reference.execute(reference.compile(pattern, { ...options, retain: true }), text, c.global);
+    const expect = { ok: true, matches: kept };
+    push(c, expect, JSON.stringify(expect) === JSON.stringify(node) ? undefined : { node });
+}
+
+// Cases of the enumeration that earlier versions of the engine answered wrongly, by shape
+// (enumeration.js's names) and kind of wrong answer, the two shortest and two from further on
+// of each: matches lost where an empty alternative or a lookahead came before a loop (PCRE2's
+// start-of-match optimisations took them for consuming), lost where two counted loops came
+// before ".??", and stale captures from nested loops whose body can match empty.
+// [pattern, text, flags].
+const enumerationFound = [
+    // ((X)Q1)Q2 X can match empty: captures
+    ['((|a)+){2}', 'a', ''], ['((a?)+){2}', 'aa', ''], ['((b|a?)+){2,}?', 'baa', ''],
+    ['((|a){1,}){2,}?', 'abaa', ''],
+    // ((X)Q1)Q2\1 X can match empty: captures
+    ['((|a)+){2}\\1', 'a', ''], ['((a?)+){2}\\1', 'aa', ''], ['((a*?){1,}){2}\\1', 'aaab', ''],
+    ['((a?|b){1,}){2,}\\1', 'aa', ''],
+    // ((X)Q1)Q2\2 X can match empty: captures
+    ['((|a)+){2}\\2', 'aa', ''], ['((a?)+){2}\\2', 'aaa', ''], ['((a?|b){2,}?)+\\2', 'bbb', ''],
+    ['((a?|b){1,}){2}?\\2', 'bb', ''],
+    // ((X)Q1)Q2\2 X can match empty: extra match
+    ['((a?)+){2}\\2', 'aa', 'g'], ['((a|)+){2}\\2', 'aa', 'g'], ['((a?){1,}){2}?\\2', 'aab', 'g'],
+    ['((b|a?){1,}){2,}\\2', 'ab', 'g'],
+    // ((X)Q1)Q2\2 X can match empty: match lost
+    ['((a?|b)+)*\\2', 'aba', 'g'], ['((a?|b)+)*\\2', 'bab', 'g'], ['((b|a?){1,2})+\\2', 'baba', 'g'],
+    ['((a?|b){1,2}){2,}\\2', 'bab', 'g'],
+    // ((X)Q1)Q2\2 X can match empty: other match
+    ['((|a)+){2}\\2', 'a', ''], ['((a?)+){2}\\2', 'aa', ''], ['((a?){1,}){2,}\\2', 'aabb', ''],
+    ['((a??){2,}){2,}?\\2', 'abb', ''],
+    // ((X)Q1)Q2b X can match empty: captures
+    ['((|a)+){2}b', 'ab', ''], ['((a?)+){2}b', 'aab', ''], ['((a*?){2,}){2}b', 'bbab', 'g'],
+    ['((|a){1,2}){2,}?b', 'ab', ''],
+    // (?:(X)Q1)Q2 X can match empty: captures
+    ['(?:(|a)+){2}', 'a', ''], ['(?:(a?)+){2}', 'aa', ''], ['(?:(b|a?)+){2,}?', 'baa', ''],
+    ['(?:(|a){1,}){2,}?', 'abaa', ''],
+    // (?:(X)Q1)Q2\1 X can match empty: captures
+    ['(?:(|a)+){2}\\1', 'aa', ''], ['(?:(a?)+){2}\\1', 'aaa', ''], ['(?:(b|a?){2,})*\\1', 'abbb', ''],
+    ['(?:(|a){2,}?){1,}\\1', 'bbaa', 'g'],
+    // (?:(X)Q1)Q2\1 X can match empty: extra match
+    ['(?:(a?)+){2}\\1', 'aa', 'g'], ['(?:(a|)+){2}\\1', 'aa', 'g'], ['(?:(a?){1,}){2}?\\1', 'aab', 'g'],
+    ['(?:(b|a?){1,}){2,}\\1', 'ab', 'g'],
+    // (?:(X)Q1)Q2\1 X can match empty: match lost
+    ['(?:(a?|b)+)*\\1', 'aba', 'g'], ['(?:(a?|b)+)*\\1', 'bab', 'g'], ['(?:(b|a?){1,2})+\\1', 'baba', 'g'],
+    ['(?:(a?|b){1,2}){2,}\\1', 'bab', 'g'],
+    // (?:(X)Q1)Q2\1 X can match empty: other match
+    ['(?:(|a)+){2}\\1', 'a', ''], ['(?:(a?)+){2}\\1', 'aa', ''], ['(?:(a?){1,}){2,}\\1', 'aabb', ''],
+    ['(?:(a??){2,}){2,}?\\1', 'abb', ''],
+    // (?:(X)Q1)Q2b X can match empty: captures
+    ['(?:(|a)+){2}b', 'ab', ''], ['(?:(a?)+){2}b', 'aab', ''], ['(?:(a*?){2,}){2}b', 'bbab', 'g'],
+    ['(?:(|a){1,2}){2,}?b', 'ab', ''],
+    // alt-empty loop-char alt: match lost
+    ['(a|)a*(a|b)', 'a', ''], ['(a|)b*(a|b)', 'a', ''], ['(?:a$|)a*?(a|b)', 'aba', 'g'],
+    ['(?:a$|)b*(?:a|ab)', 'abaa', 'g'],
+    // alt-empty loop-char alt: other match
+    ['(a|)b*(?:^|b)', 'aab', ''], ['(a|)b*(?:^|b)', 'aaab', ''], ['(?:a|)b*(?:^|b)', 'aab', ''],
+    ['(?:a|)a*(?:a|ab)', 'abaa', ''],
+    // alt-empty loop-char anchor: match lost
+    ['(a|)a*^', 'a', ''], ['(a|)b*^', 'a', ''], ['(?:a|)a*^', 'aaa', ''], ['(a|)a{0,}^', 'abaa', ''],
+    // alt-empty loop-char boundary: match lost
+    ['(a|)a*\\B', 'aa', 'g'], ['(a|)a*\\B', 'ba', ''], ['(?:a|)a*\\B', 'bbaa', 'g'], ['(a|)a{0,}?\\b', 'ab', 'g'],
+    // alt-empty loop-char boundary: other match
+    ['(a|)a*\\b', 'ab', ''], ['(a|)b*\\b', 'aa', ''], ['(?:a|)a*\\b', 'aba', ''], ['(a|)a{0,}\\b', 'abaa', ''],
+    // alt-empty loop-char char: match lost
+    ['(a|)a*a', 'a', ''], ['(a|)b*a', 'a', ''], ['(?:a|)a*a', 'babb', ''], ['(a|)a{0,}?a', 'aaa', 'g'],
+    // alt-empty loop-char char: other match
+    ['(a|)a*a', 'abaa', ''], ['(a|)a*?a', 'abaa', ''], ['(?:a|)a*a', 'abaa', ''], ['(a|)a{0,}?a', 'abaa', ''],
+    // alt-empty loop-char class: match lost
+    ['(a|)a*[ab]', 'a', ''], ['(a|)b*[ab]', 'a', ''], ['(?:a|)a*?[ab]', 'a', ''], ['(?:a$|)a*?[ab]', 'abba', 'g'],
+    // alt-empty loop-char dot: match lost
+    ['(a|)a*.', 'a', ''], ['(a|)b*.', 'a', ''], ['(?:a|)a*?.', 'a', ''], ['(?:a$|)a*?.', 'abba', 'g'],
+    // alt-empty loop-char group: match lost
+    ['(a|)a*(a)', 'a', ''], ['(a|)b*(a)', 'a', ''], ['(?:a|)a*(a)', 'babb', ''], ['(a|)a{0,}?(a)', 'aaa', 'g'],
+    // alt-empty loop-char group: other match
+    ['(a|)a*(a)', 'abaa', ''], ['(a|)a*?(a)', 'abaa', ''], ['(?:a|)a*(a)', 'abaa', ''],
+    ['(a|)a{0,}?(a)', 'abaa', ''],
+    // alt-empty loop-char look: match lost
+    ['(a|)a*(?=a)', 'a', ''], ['(a|)b*(?=a)', 'a', ''], ['(?:a|)a*?(?=a)', 'aaba', 'g'],
+    ['(?:a|)a{0,}(?=a)', 'bbba', ''],
+    // alt-empty loop-char look: other match
+    ['(a|)a*(?=a)', 'abaa', ''], ['(a|)a*?(?=a)', 'abaa', ''], ['(a|)a*?(?=(a))', 'abaa', ''],
+    ['(?:a|)a{0,}(?=a)', 'abaa', ''],
+    // alt-empty loop-char loop-char: match lost
+    ['(a|)a*a+', 'a', ''], ['(a|)b*a+', 'a', ''], ['(a|)a+?a{2}?', 'baaa', ''], ['(?:a|)b*a{1,2}?', 'aaa', 'g'],
+    // alt-empty loop-char loop-char: other match
+    ['(a|)a*a+', 'abaa', ''], ['(a|)a*?a+', 'abaa', ''], ['(a|)a{0,}?a+', 'abaa', ''],
+    ['(?:a|)a*a{1,2}?', 'abaa', ''],
+    // alt-empty loop-char loop-class: match lost
+    ['(a|)a*[ab]+?', 'a', ''], ['(a|)b*[ab]+?', 'a', ''], ['(?:a|)a*?[ab]+?', 'a', ''],
+    ['(?:a$|)a*?[ab]+?', 'abba', 'g'],
+    // alt-empty loop-char loop-group: match lost
+    ['(?:a|)a*(?:(a)|b)+', 'a', ''], ['(?:a|)b*(?:(a)|b)+', 'a', ''], ['(?:a|)a+(?:a|b){2}', 'baab', ''],
+    ['(?:a$|)a*?(?:(a)|b)+', 'a', ''],
+    // alt-empty loop-class alt: match lost
+    ['(a|)[ab]*(a|b)', 'a', ''], ['(a|)[ab]+?(a|b)', 'aa', ''], ['(a|)[ab]+?(?:^|b)', 'aba', ''],
+    ['(a|)[ab]+?(?:b|ab)', 'bbab', 'g'],
+    // alt-empty loop-class anchor: match lost
+    ['(a|)[ab]*^', 'a', ''], ['(a|)[ab]*^', 'aa', ''], ['(a|)[ab]*^', 'aabb', ''], ['(?:a|)[ab]*^', 'aba', ''],
+    // alt-empty loop-class boundary: match lost
+    ['(a|)[ab]*\\B', 'aa', 'g'], ['(a|)[ab]*\\B', 'ba', 'g'], ['(a|)[ab]+?\\B', 'abaa', 'g'],
+    ['(?:a|)[ab]+?\\B', 'ab', ''],
+    // alt-empty loop-class char: match lost
+    ['(a|)[ab]*a', 'ab', ''], ['(a|)[ab]*a', 'abb', ''], ['(a|)[ab]+?a', 'aabb', ''], ['(?:a|)[ab]+?a', 'aa', ''],
+    // alt-empty loop-class class: match lost
+    ['(a|)[ab]*[ab]', 'a', ''], ['(a|)[ab]+?[^a]', 'ab', ''], ['(a|)[ab]+?[ab]', 'baaa', 'g'],
+    ['(?:a|)[ab]+?[ab]', 'ab', ''],
+    // alt-empty loop-class dot: match lost
+    ['(a|)[ab]*.', 'a', ''], ['(a|)[ab]+?.', 'aa', ''], ['(a|)[ab]+?.', 'bbaa', 'g'], ['(?:a|)[ab]+?.', 'ab', ''],
+    // alt-empty loop-class group: match lost
+    ['(a|)[ab]*(a)', 'a', ''], ['(a|)[ab]*(a)', 'ab', ''], ['(a|)[ab]+?(a)', 'aabb', ''],
+    ['(?:a$|)[ab]*(a)', 'a', ''],
+    // alt-empty loop-class look: match lost
+    ['(a|)[ab]*(?=a)', 'a', ''], ['(a|)[ab]*(?=a)', 'aa', 'g'], ['(?:a|)[ab]*(?=a)', 'baba', 'g'],
+    ['(?:a|)[ab]*(?=(a))', 'aaaa', 'g'],
+    // alt-empty loop-class loop-char: match lost
+    ['(a|)[ab]*a+', 'a', ''], ['(a|)[ab]*a+', 'ab', ''], ['(?:a|)[ab]+?a+', 'aabb', ''],
+    ['(a|)[ab]+?a{2,}?', 'aaa', ''],
+    // alt-empty loop-class loop-class: match lost
+    ['(a|)[ab]*[ab]+?', 'a', ''], ['(a|)[ab]+?[ab]+?', 'aa', ''], ['(?:a|)[ab]*[ab]+?', 'a', ''],
+    ['(?:a|)[ab]+?[ab]+?', 'bbaa', 'g'],
+    // alt-empty loop-class loop-group: match lost
+    ['(?:a|)[ab]*(?:(a)|b)+', 'a', ''], ['(?:a|)[ab]*(?:a|b){2}', 'aa', ''], ['(?:a$|)[ab]*(?:(a)|b)+', 'a', ''],
+    ['(?:a|)[ab]+?(?:a|b){2}', 'aaa', ''],
+    // look alt alt: match lost
+    ['(?=a)(?:^|b)(?:a|ab)', 'a', ''], ['(?=a)(?:^|b)(?:a|ab)', 'ab', ''], ['(?=a)(?:^|b)(?:a|ab)', 'abb', ''],
+    ['(?=(a))(?:^|b)(?:a|ab)', 'ab', ''],
+    // look alt char: match lost
+    ['(?=a)(?:^|b)a', 'a', ''], ['(?=a)(?:^|b)a', 'ab', ''], ['(?=a)(?:^|b)a', 'abb', ''],
+    ['(?=(a))(?:^|b)a', 'ab', ''],
+    // look alt group: match lost
+    ['(?=a)(?:^|b)(a)', 'a', ''], ['(?=a)(?:^|b)(a)', 'ab', ''], ['(?=a)(?:^|b)(a)', 'abb', ''],
+    ['(?=(a))(?:^|b)(a)', 'ab', ''],
+    // look alt loop-char: match lost
+    ['(?=a)(?:^|b)a+', 'a', ''], ['(?=a)(?:^|b)a+', 'ab', ''], ['(?=(a))(?:^|b)a+', 'abb', ''],
+    ['(?=a)(?:^|b)a{1,2}?', 'ab', ''],
+    // look alt-empty alt: match lost
+    ['(?=a)(a|)(?:a|ab)', 'a', ''], ['(?=a)(|a)(?:a|ab)', 'a', ''], ['(?=a)(?:|b)(?:a|ab)', 'aab', 'g'],
+    ['(?=a)(?:a$|)(?:a|ab)', 'baab', 'g'],
+    // look alt-empty char: match lost
+    ['(?=a)(a|)a', 'a', ''], ['(?=a)(|a)a', 'a', ''], ['(?=a)(?:|b)a', 'aab', 'g'], ['(?=a)(?:a$|)a', 'baab', 'g'],
+    // look alt-empty group: match lost
+    ['(?=a)(a|)(a)', 'a', ''], ['(?=a)(|a)(a)', 'a', ''], ['(?=a)(?:|b)(a)', 'aab', 'g'],
+    ['(?=a)(?:a$|)(a)', 'baab', 'g'],
+    // look alt-empty loop-char: match lost
+    ['(?=a)(a|)a+', 'a', ''], ['(?=a)(|a)a+', 'a', ''], ['(?=(a))(?:|b)a+', 'bab', ''],
+    ['(?=a)(?:|b)a{1,2}', 'abbb', ''],
+    // look loop-char alt: match lost
+    ['(?=a)a*(?:a|ab)', 'a', ''], ['(?=a)a?(?:a|ab)', 'a', ''], ['(?=a)a??(?:a|ab)', 'babb', ''],
+    ['(?=(a))a*?(?:a|ab)', 'aaab', 'g'],
+    // look loop-char char: match lost
+    ['(?=a)a*a', 'a', ''], ['(?=a)a?a', 'a', ''], ['(?=a)a??a', 'babb', ''], ['(?=(a))a*?a', 'aaab', 'g'],
+    // look loop-char group: match lost
+    ['(?=a)a*(a)', 'a', ''], ['(?=a)a?(a)', 'a', ''], ['(?=a)a??(a)', 'babb', ''], ['(?=(a))a*?(a)', 'aaab', 'g'],
+    // look loop-char loop-char: match lost
+    ['(?=a)a*a+', 'a', ''], ['(?=a)a?a+', 'a', ''], ['(?=a)a*a{1,2}', 'ab', ''], ['(?=a)a*?a{1,2}?', 'aaba', 'g'],
+    // look loop-class alt: match lost
+    ['(?=a).??(?:a|ab)', 'a', ''], ['(?=a).??(?:a|ab)', 'aa', 'g'], ['(?=a).??(?:a|ab)', 'bbab', ''],
+    ['(?=(a)).??(?:a|ab)', 'abab', 'g'],
+    // look loop-class char: match lost
+    ['(?=a).??a', 'a', ''], ['(?=a).??a', 'aa', 'g'], ['(?=a).??a', 'bbab', ''], ['(?=(a)).??a', 'abab', 'g'],
+    // look loop-class group: match lost
+    ['(?=a).??(a)', 'a', ''], ['(?=a).??(a)', 'aa', 'g'], ['(?=a).??(a)', 'bbab', ''],
+    ['(?=(a)).??(a)', 'abab', 'g'],
+    // look loop-class loop-char: match lost
+    ['(?=a).??a+', 'a', ''], ['(?=a).??a+', 'ab', ''], ['(?=(a)).??a+?', 'aaaa', 'g'],
+    ['(?=(a)).??a{1,2}', 'a', ''],
+    // look loop-group alt: match lost
+    ['(?=a)(b)?(?:a|ab)', 'a', ''], ['(?=a)(b)?(?:a|ab)', 'aa', 'g'], ['(?=(a))(b)?(?:a|ab)', 'abba', 'g'],
+    ['(?=a)(a|b)*?(?:a|ab)', 'abbb', ''],
+    // look loop-group char: match lost
+    ['(?=a)(b)?a', 'a', ''], ['(?=a)(b)?a', 'aa', 'g'], ['(?=(a))(b)?a', 'abba', 'g'],
+    ['(?=a)(a|b)*?a', 'abbb', ''],
+    // look loop-group group: match lost
+    ['(?=a)(b)?(a)', 'a', ''], ['(?=a)(b)?(a)', 'aa', 'g'], ['(?=(a))(b)?(a)', 'abba', 'g'],
+    ['(?=a)(a|b)*?(a)', 'abbb', ''],
+    // look loop-group loop-char: match lost
+    ['(?=a)(b)?a+', 'a', ''], ['(?=a)(b)?a+', 'ab', ''], ['(?=(a))(a|)*a+?', 'aaba', 'g'],
+    ['(?=(a))(a|)*a{1,2}', 'bab', ''],
+    // loop-char loop-char loop-class: match lost
+    ['a{2}a{2}.??', 'aaaa', ''], ['a{2}?a{2}.??', 'aaaa', ''], ['a{2}a{2}?.??', 'aaaa', ''],
+];
+for (const [pattern, text, flags] of enumerationFound)
+    enumerationCase('enum-found', pattern, text, flags);
+
+// A spread sample of each slice: one pattern from each stretch of the enumeration's order, on
+// a text chosen mostly among those where something matches. In the nested slice every other
+// pattern is the first from its stretch on that some text answers differently when captures
+// are kept, on such a text.
+const enumRandom = makeRandom(SEED + 1);
+function sampleSlice(group, slice, count) {
+    const units = [...enumeration.units({ slices: [slice] })];
+    const outcomesOf = (unit, flagSet) => {
+        const clearing = reference.compile(unit.pattern, { ...flagSet, retain: false });
+        const keeping = reference.compile(unit.pattern, { ...flagSet, retain: true });
+        return unit.texts.map((text) => {
+            const cleared = reference.execute(clearing, text, true);
+            const kept = reference.execute(keeping, text, true);
+            return { text, matches: kept.some((m) => m.value.length > 0),
+                     firstRetained: JSON.stringify(cleared.slice(0, 1)) !== JSON.stringify(kept.slice(0, 1)),
+                     retained: JSON.stringify(cleared) !== JSON.stringify(kept) };
+        });
+    };
+    for (let i = 0; i < count; ++i) {
+        let at = Math.floor((i + enumRandom.next()) * units.length / count);
+        let flagSet = enumRandom.pick(units[at].flagSets);
+        let outcomes = outcomesOf(units[at], flagSet);
+        let global = enumRandom.chance(0.5);
+        let pool = outcomes;
+        if (slice === 'nested' && i % 2 === 1) {
+            while (!outcomes.some((o) => o.retained)) {
+                at = (at + 1) % units.length;
+                outcomes = outcomesOf(units[at], flagSet);
+            }
+            pool = outcomes.filter((o) => o.retained);
+            const first = pool.filter((o) => o.firstRetained);
+            if (first.length > 0 && (global ? enumRandom.chance(0.5) : true))
+                pool = first;
+            else
+                global = true;
+        } else {
+            const matching = outcomes.filter((o) => o.matches);
+            if (matching.length > 0 && enumRandom.chance(0.75))
+                pool = matching;
+        }
+        const flags = (flagSet.ignoreCase ? 'i' : '') + (flagSet.multiline ? 'm' : '') + (global ? 'g' : '');
+        enumerationCase(group, units[at].pattern, enumRandom.pick(pool).text, flags);
+    }
+}
+sampleSlice('enum-terms', 'terms', 120);
+sampleSlice('enum-flags', 'flags', 40);
+sampleSlice('enum-nested', 'nested', 120);
+sampleSlice('enum-padded', 'padded', 40);
 
 // ---------------------------------------------------------------------------------------------
 
