@@ -1,13 +1,19 @@
 #include "Application.h"
 
 #include "AppGlobals.h"
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "SettingsLocation.h"
 #include "TerminationSignals.h"
+#include "TextFileLoader.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QWidget>
+
+#include <cstdio>
 
 QString defaultIniPath()
 {
@@ -29,9 +35,45 @@ private:
     void (*m_routine)();
 };
 
+void write(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// Reads the file named on the command line into 搜索文本 without holding up the first paint. A
+// file that cannot be opened leaves the text as the settings file had it and says why.
+void openTextFile(QWidget* window, const QString& path)
+{
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("搜索文本"));
+    if (!box)
+        return;
+    auto* loader = new TextFileLoader(window);
+    QObject::connect(loader, &TextFileLoader::finished, window,
+                     [window, box, loader, path](const TextFileContents& contents) {
+                         loader->deleteLater();
+                         if (contents.ok()) {
+                             box->setPlainText(contents.text);
+                             return;
+                         }
+                         const QString message = DescribeReadFailure(path, contents);
+                         write(stderr, message + QLatin1Char('\n'));
+                         auto* notice = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(),
+                                                        message, QMessageBox::Ok, window);
+                         notice->setAttribute(Qt::WA_DeleteOnClose);
+                         notice->open();
+                     });
+    loader->start(path);
+}
+
 } // namespace
 
 int RunProgram(const MainWindowFactory& makeWindow)
+{
+    return RunProgram(makeWindow, CommandLine{});
+}
+
+int RunProgram(const MainWindowFactory& makeWindow, const CommandLine& line)
 {
     AppGlobals& g = Globals();
     g.SyntaxEntries.clear();
@@ -40,6 +82,10 @@ int RunProgram(const MainWindowFactory& makeWindow)
     const SettingsFiles files = settingsFiles(QCoreApplication::applicationDirPath());
     g.IniPath = files.path;
     g.IniShippedPath = files.shipped;
+    if (!line.settingsPath.isEmpty()) {
+        g.IniPath = line.settingsPath;
+        g.IniShippedPath.clear();
+    }
 
     std::unique_ptr<QWidget> window = makeWindow ? makeWindow() : nullptr;
     if (!window)
@@ -47,15 +93,32 @@ int RunProgram(const MainWindowFactory& makeWindow)
     window->show();
     if (!window->isVisible())
         return 0;
+    if (!line.textFile.isEmpty())
+        openTextFile(window.get(), line.textFile);
     QApplication::exec();
     return 0;
 }
 
 int RunTarselRegex(int argc, char** argv)
 {
+    // --help and --version answer before the QApplication exists, so that they need no display.
+    // Everything else is read from what QApplication leaves of the arguments, once it has taken
+    // its own (-platform, -style and the like).
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (const CommandLine early = ParseCommandLine(raw); early.action == CommandLine::Action::Print) {
+        write(stdout, early.output);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarsel正则调试器"));
     QApplication::setApplicationVersion(QStringLiteral(TARSEL_VERSION));
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    if (line.action != CommandLine::Action::Run) {
+        write(line.action == CommandLine::Action::Print ? stdout : stderr, line.output);
+        return line.action == CommandLine::Action::Print ? 0 : 2;
+    }
     CloseWindowsOnTerminationSignals();
-    return RunProgram([] { return std::make_unique<MainWindow>(); });
+    return RunProgram([] { return std::make_unique<MainWindow>(); }, line);
 }

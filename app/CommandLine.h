@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of tarsel-regex. It is read before the QApplication exists, so that
+// --help and --version answer without a display.
+struct CommandLine
+{
+    enum class Action
+    {
+        Run,   // open the window
+        Print, // print `output` on standard output and exit 0 (--help, --version)
+        Refuse // print `output` on standard error and exit 2 (an unknown option, two files)
+    };
+    Action action = Action::Run;
+    QString output;
+    QString settingsPath; // --settings FILE: read and written instead of the default file
+    QString textFile;     // a file opened into the search text
+};
+
+// `arguments` as main() gets them, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
