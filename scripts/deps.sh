@@ -4,6 +4,7 @@
 #
 #   scripts/deps.sh           what building, running and the test suite need
 #   scripts/deps.sh browser   that, and a real browser for scripts/check-tutorial-picture.sh
+#   scripts/deps.sh package   that, and the validators and tools of scripts/package-check.sh
 set -euo pipefail
 
 PACKAGES=(
@@ -24,11 +25,15 @@ PACKAGES=(
 # Chromium with its libraries takes about 300 MB more than everything above together, and only
 # the check of the tutorial in a real browser needs it, so it is installed on request.
 BROWSER_PACKAGES=(chromium)
+# Building and checking the Debian package: CPack reads the programs' libraries with file and
+# dpkg-shlibdeps, the validators read the desktop entry and the metainfo, man formats the pages.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream man-db)
 
 case "${1:-}" in
   "") ;;
   browser) PACKAGES+=("${BROWSER_PACKAGES[@]}") ;;
-  *) echo "usage: $0 [browser]" >&2; exit 2 ;;
+  package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [browser|package]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -85,6 +85,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarsel-probe"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARSEL_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
                        "on standard input\n"
                        "and writes one JSON answer per line."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption({QStringLiteral("i"), QStringLiteral("Ignore case.")});
     parser.addOption({QStringLiteral("m"), QStringLiteral("Multiline: ^ and $ also at line breaks.")});
     parser.addOption({QStringLiteral("g"), QStringLiteral("Global: every match, not only the first.")});
