@@ -4,7 +4,7 @@
 #include "BoxText.h"
 #include "FitColumnWidths.h"
 #include "MainWindow.h"
-#include "RejectionMark.h"
+#include "RunOutcome.h"
 #include "SearchRun.h"
 
 #include <QTextCursor>
@@ -17,26 +17,17 @@ void RunSearch(MainWindow& window)
     if (!Globals().ReadyFlag)
         return;
 
-    const SearchInputs inputs{BoxText(window.表达式), window.忽略大小写->isChecked(),
-                              window.匹配多行->isChecked(), window.全局匹配->isChecked(),
-                              BoxText(window.搜索文本)};
+    const MatchOptions options{window.忽略大小写->isChecked(), window.匹配多行->isChecked(),
+                               window.全局匹配->isChecked()};
+    const SearchInputs inputs{BoxText(window.表达式), options, BoxText(window.搜索文本)};
     // The former matches go before the run, so that two collections are never held at once.
     window.搜索文本->clearMatchHighlights();
     const SearchOutcome outcome = SearchRun(runner, inputs, *window.searchResultModel);
 
-    const QColor colour = QColor::fromRgb(outcome.colour);
-    if (outcome.colour == SearchOutcome::Red) {
-        window.标签3->setText(outcome.caption);
-        window.标签3->setTextColor(colour);
-    } else {
-        window.标签3->setTextColor(colour);
-        window.标签3->setText(outcome.caption);
-    }
+    showRunCaption(window.标签3, outcome.caption);
     if (outcome.fitColumnWidths)
         FitColumnWidths(window.搜索结果);
-    ShowRejection(window.表达式, runner.LastFailure());
-    if (runner.LastFailure().ok())
-        window.搜索文本->setMatchHighlights(runner.Matches());
+    showRunMarks(window.表达式, window.搜索文本, runner.LastFailure(), runner.Matches());
     // The runner goes here; the list keeps the collection it shares with it.
 }
 

@@ -361,7 +361,7 @@ QString rejectionText(const ExpressionAnalysis& a)
     status.kind = RegexFailure::Syntax;
     status.position = a.rejectionPosition();
     status.message = a.rejectionMessage();
-    return QStringLiteral("表达式错误：") + DescribeRejection(status);
+    return QStringLiteral("表达式错误：") + describeRejection(status);
 }
 
 } // namespace

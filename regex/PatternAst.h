@@ -61,6 +61,8 @@ struct Node
     bool backtracks = false; // holds alternation, a repeat of more than one or a backreference
 };
 
+// A rejected expression: where, and what is wrong there, worded to follow the place (see
+// RegexStatus::message).
 struct SyntaxError
 {
     int position = 0;

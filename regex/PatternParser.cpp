@@ -19,11 +19,6 @@ int hexValue(char16_t c)
     return -1;
 }
 
-QString at(int position, const QString& what)
-{
-    return QStringLiteral("第%1个字符处%2").arg(position + 1).arg(what);
-}
-
 struct Failure
 {
     SyntaxError error;
@@ -53,7 +48,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(int position, const QString& what) { throw Failure{{position, at(position, what)}}; }
+    [[noreturn]] void fail(int position, const QString& what) { throw Failure{{position, what}}; }
 
     char16_t cur() const { return m_i < m_n ? m_p.at(m_i).unicode() : char16_t(0); }
     char16_t peek(int k) const { return m_i + k < m_n ? m_p.at(m_i + k).unicode() : char16_t(0); }

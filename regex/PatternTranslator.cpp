@@ -545,8 +545,7 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
     } catch (const TooComplex&) {
         return SyntaxError{-1, QStringLiteral("表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {
-        return SyntaxError{t.position, QStringLiteral("第%1个字符处的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")
-                                           .arg(t.position + 1)};
+        return SyntaxError{t.position, QStringLiteral("的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")};
     }
 }
 

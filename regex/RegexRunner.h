@@ -9,24 +9,25 @@
 // A short-lived adapter around one engine object and the match collection of its last
 // execution. Matches and sub-matches are numbered from 1 here; the collection numbers them
 // from 0. No reader checks its range: an index outside the collection gives the empty text.
-// Every failure gives the empty text, 0 or an empty collection.
+// Every failure gives the empty text, 0 or an empty collection. Tests put other engines behind
+// it through the factory.
 class RegexRunner
 {
 public:
     explicit RegexRunner(RegexEngineFactory factory = defaultEngineFactory());
     RegexRunner(const RegexRunner& other);  // shares the engine object and the collection
     RegexRunner& operator=(const RegexRunner&) = delete;
-    virtual ~RegexRunner();
+    ~RegexRunner();
 
-    virtual bool Create(const QString& pattern, bool ignoreCase = true, bool multiline = true,
+    bool Create(const QString& pattern, bool ignoreCase = true, bool multiline = true,
                         bool global = true);
-    virtual QString GetPattern() const;
-    virtual QString Replace(const QString& text, const QString& replacement);
-    virtual int Execute(const QString& text);
-    virtual int MatchCount() const;
-    virtual QString MatchText(int i) const;
-    virtual QString SubMatchText(int i, int j) const;
-    virtual int SubMatchCount() const;
+    QString GetPattern() const;
+    QString Replace(const QString& text, const QString& replacement);
+    int Execute(const QString& text);
+    int MatchCount() const;
+    QString MatchText(int i) const;
+    QString SubMatchText(int i, int j) const;
+    int SubMatchCount() const;
 
     // Beyond the scripting object: where match i starts (UTF-16 units; -1 outside the
     // collection), why the last Execute or Replace gave nothing, the collection of the last

@@ -1,12 +1,29 @@
 #include "RegexStatus.h"
 
-QString DescribeRejection(const RegexStatus& status)
+QString describeRejection(const RegexStatus& status)
 {
-    QString text = status.message;
-    if (status.position >= 0) {
-        const QString where = QStringLiteral("第%1个字符").arg(status.position + 1);
-        if (!text.contains(where))
-            text += (text.isEmpty() ? QString() : QStringLiteral("，")) + where;
+    if (status.position < 0)
+        return status.message;
+    return QStringLiteral("第%1个字符处").arg(status.position + 1) + status.message;
+}
+
+std::optional<QString> describeFailure(const RegexStatus& status)
+{
+    switch (status.kind) {
+    case RegexFailure::Syntax:
+        return QStringLiteral("表达式错误：") + describeRejection(status);
+    case RegexFailure::Budget:
+        return QStringLiteral("匹配超时：表达式过于复杂");
+    case RegexFailure::None:
+    case RegexFailure::Engine:
+        break;
     }
-    return text;
+    return std::nullopt;
+}
+
+std::optional<RunCaption> failureCaption(const QString& title, const RegexStatus& status)
+{
+    if (const std::optional<QString> failure = describeFailure(status))
+        return RunCaption{title + QStringLiteral(" - ") + *failure, true};
+    return std::nullopt;
 }

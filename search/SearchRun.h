@@ -1,17 +1,16 @@
 #pragma once
 
+#include "MatchOptions.h"
 #include "RegexRunner.h"
 #include "SearchResultModel.h"
 
 #include <QString>
 
-// What the search page reads from its boxes and option check boxes.
+// What the search page reads from its boxes and the option check boxes.
 struct SearchInputs
 {
     QString pattern;
-    bool ignoreCase = false;
-    bool multiline = false;
-    bool global = false;
+    MatchOptions options;
     QString text;
 };
 
@@ -19,11 +18,7 @@ struct SearchInputs
 // column widths (only a run with matches does).
 struct SearchOutcome
 {
-    static constexpr quint32 Black = 0x000000;
-    static constexpr quint32 Red = 0xFF0000;
-
-    QString caption;
-    quint32 colour = Black;  // #RRGGBB
+    RunCaption caption;
     bool fitColumnWidths = false;
 };
 

@@ -6,15 +6,8 @@ namespace {
 
 QString failureReason(const RegexStatus& failure)
 {
-    switch (failure.kind) {
-    case RegexFailure::Syntax:
-        return QStringLiteral("表达式错误：") + DescribeRejection(failure);
-    case RegexFailure::Budget:
-        return QStringLiteral("匹配超时：表达式过于复杂");
-    case RegexFailure::Engine:
-    case RegexFailure::None:
-        break;
-    }
+    if (const std::optional<QString> described = describeFailure(failure))
+        return *described;
     return failure.message.isEmpty() ? QStringLiteral("正则引擎出错") : failure.message;
 }
 

@@ -70,7 +70,7 @@ QString rejectionText(const QString& pattern)
 {
     RegexEngine engine;
     engine.setPattern(pattern);
-    return QStringLiteral("表达式错误：") + DescribeRejection(engine.check());
+    return QStringLiteral("表达式错误：") + describeRejection(engine.check());
 }
 
 } // namespace

@@ -24,14 +24,7 @@ const QStringList kCaptionWords{QStringLiteral("结果 - "),    QStringLiteral("
                                 QStringLiteral("匹配超时"),   QStringLiteral("过于复杂"),
                                 QStringLiteral("表达式错误"), QStringLiteral("匹配数量")};
 
-struct Options
-{
-    bool ignoreCase = false;
-    bool multiline = false;
-    bool global = false;
-};
-
-Options optionsFrom(const QString& flags)
+MatchOptions optionsFrom(const QString& flags)
 {
     return {flags.contains(u'i'), flags.contains(u'm'), flags.contains(u'g')};
 }
@@ -44,13 +37,12 @@ struct SearchView
     QList<QStringList> rows;
 };
 
-SearchView search(const QString& pattern, const QString& text, Options o)
+SearchView search(const QString& pattern, const QString& text, MatchOptions o)
 {
     RegexRunner runner;
     SearchResultModel model;
-    const SearchOutcome outcome =
-        SearchRun(runner, {pattern, o.ignoreCase, o.multiline, o.global, text}, model);
-    SearchView view{outcome.caption, {}, {}};
+    const SearchOutcome outcome = SearchRun(runner, {pattern, o, text}, model);
+    SearchView view{outcome.caption.text, {}, {}};
     for (int c = 0; c < model.columnCount(); ++c)
         view.titles.append(model.columnTitle(c));
     for (int r = 0; r < model.rowCount(); ++r) {
@@ -62,10 +54,11 @@ SearchView search(const QString& pattern, const QString& text, Options o)
     return view;
 }
 
-ReplaceOutcome replace(const QString& pattern, const QString& text, const QString& replacement, Options o)
+ReplaceOutcome replace(const QString& pattern, const QString& text, const QString& replacement,
+                       MatchOptions o)
 {
     RegexRunner runner;
-    return ReplaceRun(runner, {pattern, o.ignoreCase, o.multiline, o.global, text, replacement});
+    return ReplaceRun(runner, {pattern, o, text, replacement});
 }
 
 // The match texts, in order.
@@ -181,7 +174,7 @@ struct PageExample
     QString pattern;
     QString text;
     QString replacement;
-    Options options;
+    MatchOptions options;
     bool onReplacePage = false;
     QStringList found;       // Matches
     QString result;          // Replacement
@@ -192,7 +185,7 @@ struct PageExample
 };
 
 PageExample example(PageExample::Kind kind, const QString& pattern, const QString& text,
-                    const QString& replacement, Options options)
+                    const QString& replacement, MatchOptions options)
 {
     PageExample e;
     e.kind = kind;
@@ -256,9 +249,9 @@ QList<PageExample> readBeginnerExamples()
                 return QString();
             };
             const QString rowFlags = attribute(r.captured(1), QStringLiteral("data-flags"));
-            const Options options = optionsFrom(hasAttribute(r.captured(1), QStringLiteral("data-flags"))
-                                                    ? rowFlags
-                                                    : attribute(openTag, QStringLiteral("data-flags")));
+            const MatchOptions options = optionsFrom(hasAttribute(r.captured(1), QStringLiteral("data-flags"))
+                                                         ? rowFlags
+                                                         : attribute(openTag, QStringLiteral("data-flags")));
             if (kind == u"ex") {
                 const QString textCell = column({u"文本"});
                 if (!textCell.contains(QStringLiteral("<samp>")))
@@ -330,14 +323,14 @@ bool looksLikeCaption(const QString& quoted)
 QStringList situationCaptions()
 {
     QStringList captions;
-    const Options global{false, false, true};
+    const MatchOptions global{false, false, true};
     const QString runaway = QStringLiteral("(\\w+\\s?)+$");
     const QString sentence = QStringLiteral("this is a long sentence with many words in it!");
     for (const auto& [pattern, text] :
          {std::pair{QStringLiteral("a"), QStringLiteral("b")},
           std::pair{QStringLiteral("(a"), QStringLiteral("a")}, std::pair{runaway, sentence}}) {
         captions.append(search(pattern, text, global).caption);
-        captions.append(replace(pattern, text, QStringLiteral("x"), global).header);
+        captions.append(replace(pattern, text, QStringLiteral("x"), global).header.text);
     }
     return captions;
 }
@@ -381,7 +374,7 @@ private slots:
             break;
         case PageExample::Replacement: {
             const ReplaceOutcome outcome = replace(e.pattern, e.text, e.replacement, e.options);
-            QCOMPARE(outcome.header, QStringLiteral("替换结果"));
+            QCOMPARE(outcome.header.text, QStringLiteral("替换结果"));
             QCOMPARE(outcome.result, e.result);
             break;
         }
@@ -397,7 +390,7 @@ private slots:
         }
         case PageExample::Caption: {
             const QString shown = e.onReplacePage
-                                      ? replace(e.pattern, e.text, e.replacement, e.options).header
+                                      ? replace(e.pattern, e.text, e.replacement, e.options).header.text
                                       : search(e.pattern, e.text, e.options).caption;
             QCOMPARE(e.caption, shown);
             QVERIFY2(elements(e.context, QStringLiteral("code")).contains(e.pattern), qPrintable(e.context));

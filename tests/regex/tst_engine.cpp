@@ -1,6 +1,7 @@
 // The rules of the expression dialect, one table row per point, run through RegexEngine.
 #include "RegexEngine.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -222,7 +223,11 @@ void TestEngine::rejected()
         QCOMPARE(engine.execute(QStringLiteral("abc")), nullptr);
         QCOMPARE(engine.lastStatus().kind, RegexFailure::Syntax);
         QCOMPARE(engine.lastStatus().position, position);
-        QCOMPARE(engine.lastStatus().message, message);
+        QCOMPARE(describeRejection(engine.lastStatus()), message);
+        // The place is the position's alone: the message never names it again ("单个字符" in a
+        // message is no place).
+        static const QRegularExpression place(QStringLiteral("第\\d+个字符"));
+        QVERIFY(!engine.lastStatus().message.contains(place));
         QCOMPARE(engine.check().kind, RegexFailure::Syntax);
         QVERIFY(engine.translatedPattern().isEmpty());
         QCOMPARE(engine.replace(QStringLiteral("abc"), QStringLiteral("x")), std::nullopt);

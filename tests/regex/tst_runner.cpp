@@ -21,6 +21,8 @@ struct CountingEngine : RegexEngine
 
 } // namespace
 
+Q_DECLARE_METATYPE(RegexStatus)
+
 class TestRunner : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ private slots:
     void createTwiceReleasesFirst();
     void replaceLeavesCollectionAlone();
     void rejectedExpression();
+    void failureCaption_data();
+    void failureCaption();
     void failingFactory();
     void copySharesEngineAndCollection();
 };
@@ -163,9 +167,40 @@ void TestRunner::rejectedExpression()
     QCOMPARE(runner.Matches(), nullptr);
     QCOMPARE(runner.LastFailure().kind, RegexFailure::Syntax);
     QCOMPARE(runner.LastFailure().position, 3);
-    QCOMPARE(runner.LastFailure().message, QStringLiteral("第4个字符处缺少 )"));
+    QCOMPARE(describeRejection(runner.LastFailure()), QStringLiteral("第4个字符处缺少 )"));
     QCOMPARE(runner.Replace(QStringLiteral("ab"), QStringLiteral("x")), QString());
     QCOMPARE(runner.GetPattern(), QStringLiteral("a(b"));
+}
+
+void TestRunner::failureCaption_data()
+{
+    QTest::addColumn<RegexStatus>("status");
+    QTest::addColumn<QString>("caption"); // empty: the page words the header itself
+
+    const QString where = QStringLiteral("第4个字符处");
+    QTest::newRow("rejected at a place") << RegexStatus{RegexFailure::Syntax, 3, QStringLiteral("缺少 )")}
+                                         << QStringLiteral("结果 - 表达式错误：") + where + QStringLiteral("缺少 )");
+    QTest::newRow("rejected as a whole")
+        << RegexStatus{RegexFailure::Syntax, -1, QStringLiteral("表达式过长或过于复杂，无法编译")}
+        << QStringLiteral("结果 - 表达式错误：表达式过长或过于复杂，无法编译");
+    QTest::newRow("budget stop") << RegexStatus{RegexFailure::Budget, -1, QStringLiteral("超出匹配的工作量")}
+                                 << QStringLiteral("结果 - 匹配超时：表达式过于复杂");
+    QTest::newRow("completed") << RegexStatus{} << QString();
+    QTest::newRow("no engine") << RegexStatus{RegexFailure::Engine, -1, QStringLiteral("无法创建正则表达式引擎")}
+                               << QString();
+}
+
+// The one mapping from a failure to the header, shared by the search and the replace page.
+void TestRunner::failureCaption()
+{
+    QFETCH(RegexStatus, status);
+    QFETCH(QString, caption);
+    const std::optional<RunCaption> got = ::failureCaption(QStringLiteral("结果"), status);
+    QCOMPARE(bool(got), !caption.isEmpty());
+    if (got) {
+        QCOMPARE(got->text, caption);
+        QVERIFY(got->warning);
+    }
 }
 
 void TestRunner::failingFactory()

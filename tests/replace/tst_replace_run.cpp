@@ -54,23 +54,21 @@ private slots:
 
         RegexRunner runner(factory);
         const ReplaceOutcome out =
-            ReplaceRun(runner, {pattern, ignoreCase, false, global, "foo bar BoO", replacement});
+            ReplaceRun(runner, {pattern, {ignoreCase, false, global}, "foo bar BoO", replacement});
         QCOMPARE(out.result, result);
-        QVERIFY2(out.header.startsWith(headerStart), qPrintable(out.header));
-        QCOMPARE(out.colour, red ? ReplaceOutcome::Red : ReplaceOutcome::Black);
+        QVERIFY2(out.header.text.startsWith(headerStart), qPrintable(out.header.text));
+        QCOMPARE(out.header.warning, red);
     }
 
     void rejection_headerGivesMessageAndPosition()
     {
         RegexRunner runner;
-        const ReplaceOutcome out = ReplaceRun(runner, {"ab[", false, false, true, "abc", "x"});
+        const ReplaceOutcome out = ReplaceRun(runner, {"ab[", {false, false, true}, "abc", "x"});
         const RegexStatus failure = runner.LastFailure();
         QCOMPARE(failure.kind, RegexFailure::Syntax);
-        QCOMPARE(out.header,
-                 QStringLiteral("替换结果 - 表达式错误：") + failure.message +
-                     (failure.message.contains(QStringLiteral("第%1个字符").arg(failure.position + 1))
-                          ? QString()
-                          : QStringLiteral("，第%1个字符").arg(failure.position + 1)));
+        QCOMPARE(out.header.text,
+                 QStringLiteral("替换结果 - 表达式错误：第%1个字符处").arg(failure.position + 1) +
+                     failure.message);
     }
 
     // The run hands both texts, in this order, and the three flags to the engine unchanged.
@@ -98,7 +96,7 @@ private slots:
 
         RegexRunner runner([&seen] { return std::make_unique<RecordingEngine>(seen); });
         const ReplaceOutcome out =
-            ReplaceRun(runner, {"(\\w+)@(\\w+)", true, false, true, "ab@cd", "$2 at $1"});
+            ReplaceRun(runner, {"(\\w+)@(\\w+)", {true, false, true}, "ab@cd", "$2 at $1"});
         QCOMPARE(out.result, QStringLiteral("rewritten"));
         QCOMPARE(seen.pattern, QStringLiteral("(\\w+)@(\\w+)"));
         QCOMPARE(seen.subject, QStringLiteral("ab@cd"));

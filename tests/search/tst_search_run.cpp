@@ -34,7 +34,7 @@ SearchOutcome run(SearchResultModel& list, const QString& pattern, const QString
                   RegexEngineFactory factory = defaultEngineFactory(), bool global = true)
 {
     RegexRunner runner(std::move(factory));
-    return SearchRun(runner, {pattern, false, false, global, text}, list);
+    return SearchRun(runner, {pattern, {false, false, global}, text}, list);
 }
 
 const QString kNoMatch = QStringLiteral("搜索结果 - 完全没有匹配项目");
@@ -58,24 +58,29 @@ private slots:
         const QString g1 = QStringLiteral("子匹配文本 (1)");
         const QString g2 = QStringLiteral("子匹配文本 (2)");
         QTest::newRow("one match without groups")
-            << "b+" << "abbbc" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << "b+"
+            << "abbbc" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
             << QStringList{"(1)|bbb"};
         QTest::newRow("two groups, three matches")
-            << "(\\w+)@(\\w+)\\.com" << "a@x.com, bb@yy.com; ccc@zzz.com"
-            << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2") << (kTwoColumns + QStringList{g1, g2})
+            << "(\\w+)@(\\w+)\\.com"
+            << "a@x.com, bb@yy.com; ccc@zzz.com" << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2")
+            << (kTwoColumns + QStringList{g1, g2})
             << QStringList{"(1)|a@x.com|a|x", "(2)|bb@yy.com|bb|yy", "(3)|ccc@zzz.com|ccc|zzz"};
         QTest::newRow("group that took no part is an empty cell")
-            << "a(x)?(b)" << "ab axb" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
+            << "a(x)?(b)"
+            << "ab axb" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
             << (kTwoColumns + QStringList{g1, g2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
         QTest::newRow("Chinese text and a match spanning lines")
-            << "中[\\s\\S]文" << "一中\n文二" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0")
-            << kTwoColumns << QStringList{QStringLiteral("(1)|中\n文")};
+            << "中[\\s\\S]文"
+            << "一中\n文二" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << QStringList{QStringLiteral("(1)|中\n文")};
         QTest::newRow("numbers past 9 have no leading zeros")
-            << "\\d" << "0123456789x1" << QStringLiteral("搜索结果 - 匹配数量:11,子匹配数量:0")
-            << kTwoColumns
-            << QStringList{"(1)|0", "(2)|1", "(3)|2", "(4)|3", "(5)|4", "(6)|5",
+            << "\\d"
+            << "0123456789x1" << QStringLiteral("搜索结果 - 匹配数量:11,子匹配数量:0") << kTwoColumns
+            << QStringList{"(1)|0", "(2)|1", "(3)|2", "(4)|3",  "(5)|4", "(6)|5",
                            "(7)|6", "(8)|7", "(9)|8", "(10)|9", "(11)|1"};
-        QTest::newRow("no match") << "(q)" << "abc" << kNoMatch << kTwoColumns << QStringList{};
+        QTest::newRow("no match") << "(q)"
+                                  << "abc" << kNoMatch << kTwoColumns << QStringList{};
     }
 
     void table()
@@ -88,8 +93,8 @@ private slots:
 
         SearchResultModel list;
         const SearchOutcome out = run(list, pattern, text);
-        QCOMPARE(out.caption, caption);
-        QCOMPARE(out.colour, cells.isEmpty() ? SearchOutcome::Red : SearchOutcome::Black);
+        QCOMPARE(out.caption.text, caption);
+        QCOMPARE(out.caption.warning, cells.isEmpty());
         QCOMPARE(out.fitColumnWidths, !cells.isEmpty());
         QCOMPARE(titles(list), columns);
         QCOMPARE(rows(list), cells);
@@ -103,8 +108,8 @@ private slots:
 
         QTest::newRow("rejected expression names the fault and its place")
             << "(\\w+" << defaultEngineFactory() << QStringLiteral("搜索结果 - 表达式错误：");
-        QTest::newRow("budget stop")
-            << "(\\w+)" << BudgetStopFactory() << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
+        QTest::newRow("budget stop") << "(\\w+)" << BudgetStopFactory()
+                                     << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
         QTest::newRow("engine cannot be made") << "(\\w+)" << MissingEngineFactory() << kNoMatch;
     }
 
@@ -121,8 +126,8 @@ private slots:
         QCOMPARE(list.rowCount(), 2);
 
         const SearchOutcome out = run(list, pattern, "abc", factory);
-        QVERIFY2(out.caption.startsWith(captionStart), qPrintable(out.caption));
-        QCOMPARE(out.colour, SearchOutcome::Red);
+        QVERIFY2(out.caption.text.startsWith(captionStart), qPrintable(out.caption.text));
+        QVERIFY(out.caption.warning);
         QVERIFY(!out.fitColumnWidths);
         QCOMPARE(titles(list), kTwoColumns);
         QCOMPARE(list.rowCount(), 0);
@@ -133,13 +138,13 @@ private slots:
     {
         SearchResultModel list;
         RegexRunner runner;
-        const SearchOutcome out = SearchRun(runner, {"ab(c", false, false, true, "abc"}, list);
+        const SearchOutcome out = SearchRun(runner, {"ab(c", {false, false, true}, "abc"}, list);
         const RegexStatus failure = runner.LastFailure();
         QCOMPARE(failure.kind, RegexFailure::Syntax);
         QVERIFY(!failure.message.isEmpty());
-        QVERIFY2(out.caption.contains(failure.message), qPrintable(out.caption));
-        QVERIFY2(out.caption.contains(QStringLiteral("第%1个字符").arg(failure.position + 1)),
-                 qPrintable(out.caption));
+        QCOMPARE(out.caption.text,
+                 QStringLiteral("搜索结果 - 表达式错误：第%1个字符处").arg(failure.position + 1) +
+                     failure.message);
     }
 
     void twoGroupsAfterFour_oldColumnsDeletedFromTheLast()
@@ -157,7 +162,7 @@ private slots:
         run(list, "(\\w)(\\w)", "xy");
         QCOMPARE(removed, (QList<int>{5, 4, 3, 2}));
         QCOMPARE(titles(list), (kTwoColumns + QStringList{QStringLiteral("子匹配文本 (1)"),
-                                                            QStringLiteral("子匹配文本 (2)")}));
+                                                          QStringLiteral("子匹配文本 (2)")}));
         QCOMPARE(rows(list), QStringList{"(1)|xy|x|y"});
     }
 
@@ -187,7 +192,7 @@ private slots:
         std::shared_ptr<const MatchCollection> collection;
         {
             RegexRunner runner;
-            SearchRun(runner, {"(\\d)", false, false, true, "a1b2"}, list);
+            SearchRun(runner, {"(\\d)", {false, false, true}, "a1b2"}, list);
             collection = runner.Matches();
         }
         QVERIFY(collection);
@@ -219,7 +224,7 @@ private slots:
 
         SearchResultModel list;
         RegexRunner runner;
-        SearchRun(runner, {"^a", ignoreCase, multiline, global, "A\na\nA\na"}, list);
+        SearchRun(runner, {"^a", {ignoreCase, multiline, global}, "A\na\nA\na"}, list);
         QCOMPARE(list.rowCount(), rows);
     }
 

@@ -19,10 +19,10 @@ QJsonObject failure(const QString& message)
 QString statusMessage(const RegexStatus& status)
 {
     if (!status.message.isEmpty())
-        return status.message;
+        return describeRejection(status);
     switch (status.kind) {
     case RegexFailure::Syntax:
-        return QStringLiteral("第%1个字符处有错误").arg(status.position + 1);
+        return describeRejection({status.kind, status.position, QStringLiteral("有错误")});
     case RegexFailure::Budget:
         return QStringLiteral("运行超出工作量上限");
     case RegexFailure::Engine:
