@@ -6,18 +6,18 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
-void ClearBox(QPlainTextEdit* box)
+void clearBox(QPlainTextEdit* box)
 {
     box->setPlainText(QString());
 }
 
-void PasteIntoBox(QPlainTextEdit* box)
+void pasteIntoBox(QPlainTextEdit* box)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     SetBoxText(box, clipboard ? clipboard->text() : QString());
 }
 
-void CopyBox(QPlainTextEdit* box)
+void copyBox(QPlainTextEdit* box)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(BoxText(box));

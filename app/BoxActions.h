@@ -4,8 +4,8 @@ class QPlainTextEdit;
 
 // The actions of the small labels above the boxes. Each write to a box is an ordinary change
 // of its text, so the box's text-changed rule follows at once.
-void ClearBox(QPlainTextEdit* box);
+void clearBox(QPlainTextEdit* box);
 // The clipboard's plain text replaces the whole content; no text on the clipboard empties the box.
-void PasteIntoBox(QPlainTextEdit* box);
+void pasteIntoBox(QPlainTextEdit* box);
 // The box's whole text replaces the clipboard's content.
-void CopyBox(QPlainTextEdit* box);
+void copyBox(QPlainTextEdit* box);

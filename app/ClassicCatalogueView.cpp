@@ -1,8 +1,10 @@
 #include "ClassicCatalogueView.h"
 
 #include "AppGlobals.h"
+#include "CatalogueComboBox.h"
 #include "InsertIntoTarget.h"
 #include "MainWindow.h"
+#include "OptionsBar.h"
 #include "ReferenceTexts.h"
 #include "TextSplit.h"
 
@@ -52,7 +54,7 @@ private:
 
 void BuildClassicCatalogue(MainWindow& window)
 {
-    QComboBox* combo = window.经典正则组;
+    QComboBox* combo = window.optionsBar().catalogue();
     const QString shownText = combo->currentText();
     for (const TablePair& line : ParseTableText(ClassicCatalogueText())) {
         Globals().ClassicEntries.append(ClassicEntry{line.first, line.second});

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+#include <vector>
+
 // The arithmetic of LayoutMainWindow over plain rectangles, without widgets: the main window
 // reads its components' rectangles into a FormGeometry, runs ComputeMainLayout and applies the
 // result. Values are passed on as computed, zero or negative included.
@@ -11,28 +16,36 @@ struct LayoutRect
     int width = 0;
     int height = 0;
 
-    int bottom() const { return top + height; }  // the first row below the rectangle
+    int bottom() const { return top + height; } // the first row below the rectangle
     friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
 };
 
-// The rectangles that the layout reads or writes, each relative to its container: 符框 and
-// 选择夹 to the window's client area, the page frames to 选择夹, everything else to its frame.
+// One box of a search or replace page with what lies around it: the header label above it, the
+// action and run labels lying over the header's left end, and the splitter bar below it (none
+// below a page's last box).
+struct BoxSectionGeometry
+{
+    LayoutRect header;
+    std::vector<LayoutRect> labels;
+    LayoutRect box;
+    std::optional<LayoutRect> splitter;
+
+    friend bool operator==(const BoxSectionGeometry&, const BoxSectionGeometry&) = default;
+};
+
+// The rectangles of the form, each relative to its container: 符框, 框4 and 选择夹 to the
+// window's client area, the page frames to 选择夹, everything else to its frame or bar.
 struct FormGeometry
 {
-    LayoutRect 符框, 选择夹, 框1, 框2, 框3;
+    LayoutRect 符框, 符_;
+    LayoutRect 框4, 经典正则组, 忽略大小写, 匹配多行, 全局匹配, 自动预览;
+    LayoutRect 选择夹;
+    LayoutRect pageFrame; // 框1, 框2 and 框3 share one rectangle
 
-    // Search page.
-    LayoutRect 标签2, 搜索文本, 分隔条_搜索1;
-    LayoutRect 标签1, 标签22, 标签8, 标签9, 表达式, 分隔条_搜索2;
-    LayoutRect 标签3, 标签13, 标签12, 标签19, 搜索结果;
+    // The boxes of the search and the replace page from the top down.
+    std::vector<BoxSectionGeometry> searchPage;
+    std::vector<BoxSectionGeometry> replacePage;
 
-    // Replace page.
-    LayoutRect 标签5, 替换文本, 分隔条_替换1;
-    LayoutRect 标签6, 标签25, 标签14, 标签15, 匹配表达式, 分隔条_替换2;
-    LayoutRect 标签4, 标签24, 标签16, 标签17, 替换表达式, 分隔条_替换3;
-    LayoutRect 标签7, 标签18, 标签26, 替换结果;
-
-    // Syntax page.
     LayoutRect 语法, 超级链接框1, 超级链接框2, 超级链接框3;
 
     friend bool operator==(const FormGeometry&, const FormGeometry&) = default;
@@ -44,3 +57,8 @@ FormGeometry DesignFormGeometry();
 // One run of LayoutMainWindow: from the current rectangles, the window's client width and
 // height and the tab header height of 选择夹, the rectangles after the layout.
 FormGeometry ComputeMainLayout(FormGeometry g, int clientWidth, int clientHeight, int tabHeaderHeight);
+
+// The symbol bar's buttons stand side by side without gaps from this left, each 6 pixels wide
+// per byte of its caption in GB18030 (the ANSI text of the form), plus 5.
+inline constexpr int SymbolBarFirstLeft = 5;
+int SymbolButtonWidth(const QString& symbol);

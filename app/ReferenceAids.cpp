@@ -1,15 +1,21 @@
 #include "ReferenceAids.h"
 
 #include "AppGlobals.h"
+#include "CatalogueComboBox.h"
 #include "ClassicCatalogueView.h"
+#include "EditBox.h"
 #include "MainWindow.h"
+#include "OptionsBar.h"
+#include "ReplacePage.h"
+#include "SearchPage.h"
 
 void ConnectReferenceAids(MainWindow& window)
 {
     // Only these three boxes become the target; the focus on any other component, the subject
     // texts included, leaves the target as it was.
-    for (EditBox* box : {window.表达式, window.匹配表达式, window.替换表达式}) {
+    const ReplacePage& replace = window.replacePage();
+    for (EditBox* box :
+         {window.searchPage().expressionBox(), replace.expressionBox(), replace.replacementBox()})
         QObject::connect(box, &EditBox::gotFocus, &window, [box] { Globals().InsertTarget = box; });
-    }
-    ConnectCatalogueChoice(window.经典正则组);
+    ConnectCatalogueChoice(window.optionsBar().catalogue());
 }

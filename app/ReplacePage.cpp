@@ -1,25 +1,50 @@
 #include "ReplacePage.h"
 
-#include "AppGlobals.h"
-#include "BoxText.h"
-#include "MainWindow.h"
-#include "ReplaceRun.h"
-#include "RunOutcome.h"
+#include "EditBox.h"
 
-void RunReplace(MainWindow& window)
+// The page's boxes from the top down, each with its header, the labels lying over the header's
+// left end and the bar below it.
+const std::array<BoxSection<ReplacePage>, 4>& ReplacePage::sections()
 {
-    RegexRunner runner(Globals().EngineFactory);
-    if (!Globals().ReadyFlag)
-        return;
+    using P = ReplacePage;
+    using A = LabelAction;
+    // clang-format off
+    static const std::array<BoxSection<P>, 4> table{{
+        {{&P::标签5, "标签5", "要替换的文本"}, {{{&P::标签27, "标签27", "清空", A::Clear}, {&P::标签20, "标签20", "粘贴", A::Paste}, {&P::标签21, "标签21", "复制", A::Copy}}}, boxSlot<&P::替换文本>("替换文本"),     {&P::分隔条_替换1, "分隔条_替换1"}},
+        {{&P::标签6, "标签6", "匹配表达式"},   {{{&P::标签25, "标签25", "清空", A::Clear}, {&P::标签14, "标签14", "粘贴", A::Paste}, {&P::标签15, "标签15", "复制", A::Copy}}}, boxSlot<&P::匹配表达式>("匹配表达式"), {&P::分隔条_替换2, "分隔条_替换2"}},
+        {{&P::标签4, "标签4", "替换表达式"},   {{{&P::标签24, "标签24", "清空", A::Clear}, {&P::标签16, "标签16", "粘贴", A::Paste}, {&P::标签17, "标签17", "复制", A::Copy}}}, boxSlot<&P::替换表达式>("替换表达式"), {&P::分隔条_替换3, "分隔条_替换3"}},
+        {{&P::标签7, "标签7", "替换结果"},     {{{&P::标签18, "标签18", "复制", A::Copy},  {&P::标签26, "标签26", "替换", A::Run}}},                                          boxSlot<&P::替换结果>("替换结果"),     {}},
+    }};
+    // clang-format on
+    return table;
+}
 
-    const MatchOptions options{window.忽略大小写->isChecked(), window.匹配多行->isChecked(),
-                               window.全局匹配->isChecked()};
-    const ReplaceInputs inputs{BoxText(window.匹配表达式), options, BoxText(window.替换文本),
-                               BoxText(window.替换表达式)};
-    // The former matches go before the run, so that two collections are never held at once.
-    window.替换文本->clearMatchHighlights();
-    const ReplaceOutcome outcome = ReplaceRun(runner, inputs);
-    SetBoxText(window.替换结果, outcome.result);
-    showRunCaption(window.标签7, outcome.header);
-    showRunMarks(window.匹配表达式, window.替换文本, runner.LastFailure(), runner.ReplacedMatches());
+ReplacePage::ReplacePage(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("框2"));
+    setFrameShape(QFrame::NoFrame);
+    buildBoxSections(*this, sections());
+    替换结果->setReadOnlyBox(true);
+
+    connectBoxSectionLabels(*this, sections(), [this](LabelAction action) {
+        if (action == LabelAction::Run)
+            emit runRequested();
+    });
+    for (EditBox* box : {替换文本, 匹配表达式, 替换表达式})
+        connect(box, &QPlainTextEdit::textChanged, this, &ReplacePage::inputChanged);
+}
+
+FormLabel* ReplacePage::headerOf(const QWidget* box) const
+{
+    return headerOfBox(*this, sections(), box);
+}
+
+std::vector<BoxSectionGeometry> ReplacePage::sectionGeometry() const
+{
+    return readBoxSections(*this, sections());
+}
+
+void ReplacePage::setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry)
+{
+    applyBoxSections(*this, sections(), geometry);
 }

@@ -1,10 +1,63 @@
 #pragma once
 
-class MainWindow;
+#include "BoxSections.h"
+#include "EditBox.h"
 
-// The substitution of the replace page: rewrites 替换文本 by 匹配表达式, the three options and
-// 替换表达式 into 替换结果, and names a rejected expression or a budget stop in 标签7. Does
-// nothing until ReadyFlag is raised; never touches the search page. The matches that the run
-// replaced are highlighted in 替换文本 (none after a failure); a rejected expression is marked
-// in 匹配表达式 at the engine's position, with its message as the box's tooltip.
-void RunReplace(MainWindow& window);
+#include <QFrame>
+
+// The page "正则替换", the frame 框2: the text to rewrite, the expression, the replacement and
+// the read-only result, each with its header, labels and bar. The page does its own box actions;
+// the substitution is RunReplace's, which the window runs on the page's requests.
+class ReplacePage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ReplacePage(QWidget* parent = nullptr);
+
+    EditBox* subjectBox() const { return 替换文本; }
+    EditBox* expressionBox() const { return 匹配表达式; }
+    EditBox* replacementBox() const { return 替换表达式; }
+    EditBox* resultBox() const { return 替换结果; }
+    FormLabel* resultCaption() const { return 标签7; }
+    QList<SplitterBar*> splitterBars() const { return {分隔条_替换1, 分隔条_替换2, 分隔条_替换3}; }
+
+    // The header label above one of the page's boxes; nullptr for a component of another page.
+    FormLabel* headerOf(const QWidget* box) const;
+
+    // The rectangles of the page's boxes and what lies around them, and setting them.
+    std::vector<BoxSectionGeometry> sectionGeometry() const;
+    void setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry);
+
+signals:
+    // The text of 替换文本, 匹配表达式 or 替换表达式 has changed.
+    void inputChanged();
+    // "替换" was pressed.
+    void runRequested();
+
+private:
+    static const std::array<BoxSection<ReplacePage>, 4>& sections();
+
+    FormLabel* 标签5 = nullptr;  // header "要替换的文本"
+    FormLabel* 标签27 = nullptr; // "清空" 替换文本
+    FormLabel* 标签20 = nullptr; // "粘贴" 替换文本
+    FormLabel* 标签21 = nullptr; // "复制" 替换文本
+    EditBox* 替换文本 = nullptr;
+    SplitterBar* 分隔条_替换1 = nullptr;
+    FormLabel* 标签6 = nullptr;  // header "匹配表达式"
+    FormLabel* 标签25 = nullptr; // "清空" 匹配表达式
+    FormLabel* 标签14 = nullptr; // "粘贴" 匹配表达式
+    FormLabel* 标签15 = nullptr; // "复制" 匹配表达式
+    EditBox* 匹配表达式 = nullptr;
+    SplitterBar* 分隔条_替换2 = nullptr;
+    FormLabel* 标签4 = nullptr;  // header "替换表达式"
+    FormLabel* 标签24 = nullptr; // "清空" 替换表达式
+    FormLabel* 标签16 = nullptr; // "粘贴" 替换表达式
+    FormLabel* 标签17 = nullptr; // "复制" 替换表达式
+    EditBox* 替换表达式 = nullptr;
+    SplitterBar* 分隔条_替换3 = nullptr;
+    FormLabel* 标签7 = nullptr;  // header "替换结果", also the substitution's caption
+    FormLabel* 标签18 = nullptr; // "复制" 替换结果
+    FormLabel* 标签26 = nullptr; // "替换" run label
+    EditBox* 替换结果 = nullptr; // read-only
+};

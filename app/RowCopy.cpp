@@ -1,7 +1,8 @@
 #include "RowCopy.h"
 
-#include "MainWindow.h"
+#include "ReportList.h"
 #include "RowText.h"
+#include "SearchPage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,20 +18,20 @@ void putOnClipboard(const QString& text)
 
 } // namespace
 
-void CopyAllRows(MainWindow& window)
+void CopyAllRows(const SearchPage& page)
 {
-    putOnClipboard(AllRowsText(*window.searchResultModel));
+    putOnClipboard(AllRowsText(*page.resultModel()));
 }
 
-void CopySelectedRows(MainWindow& window)
+void CopySelectedRows(const SearchPage& page)
 {
     QList<int> rows;
-    if (QItemSelectionModel* selection = window.搜索结果->selectionModel()) {
+    if (QItemSelectionModel* selection = page.resultList()->selectionModel()) {
         // Whole rows or single cells alike: a row is selected when any of its cells is.
         for (const QItemSelectionRange& range : selection->selection()) {
             for (int r = range.top(); r <= range.bottom(); ++r)
                 rows.append(r);
         }
     }
-    putOnClipboard(RowsText(*window.searchResultModel, rows));
+    putOnClipboard(RowsText(*page.resultModel(), rows));
 }

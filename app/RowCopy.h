@@ -1,9 +1,9 @@
 #pragma once
 
-class MainWindow;
+class SearchPage;
 
 // Put every row of 搜索结果, or the selected rows in list order, on the clipboard as lines
 // of cells joined by ";" and separated by CR LF; with nothing to copy the clipboard receives
 // the empty text.
-void CopyAllRows(MainWindow& window);
-void CopySelectedRows(MainWindow& window);
+void CopyAllRows(const SearchPage& page);
+void CopySelectedRows(const SearchPage& page);

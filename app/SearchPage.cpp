@@ -1,52 +1,104 @@
 #include "SearchPage.h"
 
-#include "AppGlobals.h"
-#include "BoxText.h"
-#include "FitColumnWidths.h"
-#include "MainWindow.h"
-#include "RunOutcome.h"
-#include "SearchRun.h"
+#include "EditBox.h"
+#include "ReportList.h"
+#include "RowCopy.h"
+#include "SearchResultModel.h"
 
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTextCursor>
 
 #include <algorithm>
 
-void RunSearch(MainWindow& window)
+// The page's boxes from the top down, each with its header, the labels lying over the header's
+// left end and the bar below it.
+const std::array<BoxSection<SearchPage>, 3>& SearchPage::sections()
 {
-    RegexRunner runner(Globals().EngineFactory);
-    if (!Globals().ReadyFlag)
-        return;
-
-    const MatchOptions options{window.忽略大小写->isChecked(), window.匹配多行->isChecked(),
-                               window.全局匹配->isChecked()};
-    const SearchInputs inputs{BoxText(window.表达式), options, BoxText(window.搜索文本)};
-    // The former matches go before the run, so that two collections are never held at once.
-    window.搜索文本->clearMatchHighlights();
-    const SearchOutcome outcome = SearchRun(runner, inputs, *window.searchResultModel);
-
-    showRunCaption(window.标签3, outcome.caption);
-    if (outcome.fitColumnWidths)
-        FitColumnWidths(window.搜索结果);
-    showRunMarks(window.表达式, window.搜索文本, runner.LastFailure(), runner.Matches());
-    // The runner goes here; the list keeps the collection it shares with it.
+    using P = SearchPage;
+    using A = LabelAction;
+    // clang-format off
+    static const std::array<BoxSection<P>, 3> table{{
+        {{&P::标签2, "标签2", "要搜索的文本"}, {{{&P::标签23, "标签23", "清空", A::Clear},       {&P::标签10, "标签10", "粘贴", A::Paste},            {&P::标签11, "标签11", "复制", A::Copy}}}, boxSlot<&P::搜索文本>("搜索文本"), {&P::分隔条_搜索1, "分隔条_搜索1"}},
+        {{&P::标签1, "标签1", "正则表达式"},   {{{&P::标签22, "标签22", "清空", A::Clear},       {&P::标签8, "标签8", "粘贴", A::Paste},              {&P::标签9, "标签9", "复制", A::Copy}}},   boxSlot<&P::表达式>("表达式"),     {&P::分隔条_搜索2, "分隔条_搜索2"}},
+        {{&P::标签3, "标签3", "搜索结果"},     {{{&P::标签13, "标签13", "复制", A::CopyAllRows}, {&P::标签12, "标签12", "复选", A::CopySelectedRows}, {&P::标签19, "标签19", "搜索", A::Run}}},  boxSlot<&P::搜索结果>("搜索结果"), {}},
+    }};
+    // clang-format on
+    return table;
 }
 
-void ShowMatchOfRow(MainWindow& window, int row)
+SearchPage::SearchPage(QWidget* parent) : QFrame(parent)
 {
-    const std::shared_ptr<const MatchCollection> matches = window.searchResultModel->matches();
+    setObjectName(QStringLiteral("框1"));
+    setFrameShape(QFrame::NoFrame);
+    buildBoxSections(*this, sections());
+
+    搜索结果->setFrameStyle(QFrame::Box | QFrame::Plain);
+    搜索结果->setTextColor(QColor(0x80, 0x00, 0x00));
+    m_resultModel = new SearchResultModel(搜索结果);
+    搜索结果->setModel(m_resultModel);
+    搜索结果->setItemRowHeight(20);
+    const int widths[] = {50, 100, 150};
+    for (int c = 0; c < 3; ++c)
+        搜索结果->horizontalHeader()->resizeSection(c, widths[c]);
+
+    connectBoxSectionLabels(*this, sections(), [this](LabelAction action) { onPageAction(action); });
+    for (EditBox* box : {搜索文本, 表达式})
+        connect(box, &QPlainTextEdit::textChanged, this, &SearchPage::inputChanged);
+    // The current row of 搜索结果 (the last one clicked) shows its match while it is selected.
+    const QItemSelectionModel* selection = 搜索结果->selectionModel();
+    connect(selection, &QItemSelectionModel::currentChanged, this, &SearchPage::showMatchOfCurrentRow);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &SearchPage::showMatchOfCurrentRow);
+}
+
+FormLabel* SearchPage::headerOf(const QWidget* box) const
+{
+    return headerOfBox(*this, sections(), box);
+}
+
+std::vector<BoxSectionGeometry> SearchPage::sectionGeometry() const
+{
+    return readBoxSections(*this, sections());
+}
+
+void SearchPage::setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry)
+{
+    applyBoxSections(*this, sections(), geometry);
+}
+
+void SearchPage::onPageAction(LabelAction action)
+{
+    if (action == LabelAction::Run)
+        emit runRequested();
+    else if (action == LabelAction::CopyAllRows)
+        CopyAllRows(*this);
+    else if (action == LabelAction::CopySelectedRows)
+        CopySelectedRows(*this);
+}
+
+void SearchPage::showMatchOfCurrentRow()
+{
+    const QItemSelectionModel* selection = 搜索结果->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isSelected(current))
+        showMatchOfRow(current.row());
+}
+
+void SearchPage::showMatchOfRow(int row)
+{
+    const std::shared_ptr<const MatchCollection> matches = m_resultModel->matches();
     if (!matches || row < 0 || row >= matches->count())
         return;
-    EditBox* box = window.搜索文本;
-    const int textEnd = box->document()->characterCount() - 1;
+    const int textEnd = 搜索文本->document()->characterCount() - 1;
     const int start = std::clamp(matches->start(row), 0, textEnd);
     const int end = std::clamp(matches->end(row), start, textEnd);
     // The end is brought into view first and then the start, so a match longer than the box
     // shows from its beginning.
-    QTextCursor cursor(box->document());
+    QTextCursor cursor(搜索文本->document());
     cursor.setPosition(end);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
+    搜索文本->setTextCursor(cursor);
+    搜索文本->ensureCursorVisible();
     cursor.setPosition(start, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
+    搜索文本->setTextCursor(cursor);
+    搜索文本->ensureCursorVisible();
 }

@@ -1,15 +1,71 @@
 #pragma once
 
-class MainWindow;
+#include "BoxSections.h"
+#include "EditBox.h"
+#include "ReportList.h"
 
-// The search run of the search page: rebuilds 搜索结果 from 表达式, the three options and
-// 搜索文本, writes the caption of 标签3 and fits the column widths. Does nothing until
-// ReadyFlag is raised. The matches of the run are highlighted in 搜索文本 (none after no
-// match, a rejected expression or a budget stop); a rejected expression is marked in 表达式 at
-// the engine's position, with its message as the box's tooltip.
-void RunSearch(MainWindow& window);
+#include <QFrame>
 
-// Selects in 搜索文本 the match of row `row` of 搜索结果 and scrolls it into view, leaving the
-// focus where it is. Nothing for a row outside the list; a match that lies past the end of a
-// text edited since the run is cut at the end.
-void ShowMatchOfRow(MainWindow& window, int row);
+class SearchResultModel;
+
+// The page "正则搜索", the frame 框1: the text to search, the expression and the result list,
+// each with its header, labels and bar. The page does its own box actions ("清空", "粘贴",
+// "复制" above the boxes, "复制" and "复选" of the result rows) and shows in 搜索文本 the match
+// of the current row of 搜索结果 while it is selected; the search itself is RunSearch's, which the
+// window runs on the page's requests.
+class SearchPage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit SearchPage(QWidget* parent = nullptr);
+
+    EditBox* subjectBox() const { return 搜索文本; }
+    EditBox* expressionBox() const { return 表达式; }
+    FormLabel* resultCaption() const { return 标签3; }
+    ReportList* resultList() const { return 搜索结果; }
+    SearchResultModel* resultModel() const { return m_resultModel; }
+    QList<SplitterBar*> splitterBars() const { return {分隔条_搜索1, 分隔条_搜索2}; }
+
+    // The header label above one of the page's boxes; nullptr for a component of another page.
+    FormLabel* headerOf(const QWidget* box) const;
+
+    // The rectangles of the page's boxes and what lies around them, and setting them.
+    std::vector<BoxSectionGeometry> sectionGeometry() const;
+    void setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry);
+
+    // Selects in 搜索文本 the match of row `row` of 搜索结果 and scrolls it into view, leaving the
+    // focus where it is. Nothing for a row outside the list; a match that lies past the end of a
+    // text edited since the run is cut at the end.
+    void showMatchOfRow(int row);
+
+signals:
+    // The text of 搜索文本 or 表达式 has changed.
+    void inputChanged();
+    // "搜索" was pressed.
+    void runRequested();
+
+private:
+    static const std::array<BoxSection<SearchPage>, 3>& sections();
+    void onPageAction(LabelAction action);
+    void showMatchOfCurrentRow();
+
+    FormLabel* 标签2 = nullptr;  // header "要搜索的文本"
+    FormLabel* 标签23 = nullptr; // "清空" 搜索文本
+    FormLabel* 标签10 = nullptr; // "粘贴" 搜索文本
+    FormLabel* 标签11 = nullptr; // "复制" 搜索文本
+    EditBox* 搜索文本 = nullptr;
+    SplitterBar* 分隔条_搜索1 = nullptr;
+    FormLabel* 标签1 = nullptr;  // header "正则表达式"
+    FormLabel* 标签22 = nullptr; // "清空" 表达式
+    FormLabel* 标签8 = nullptr;  // "粘贴" 表达式
+    FormLabel* 标签9 = nullptr;  // "复制" 表达式
+    EditBox* 表达式 = nullptr;
+    SplitterBar* 分隔条_搜索2 = nullptr;
+    FormLabel* 标签3 = nullptr;  // header "搜索结果", also the search's count caption
+    FormLabel* 标签13 = nullptr; // "复制" all result rows
+    FormLabel* 标签12 = nullptr; // "复选" selected result rows
+    FormLabel* 标签19 = nullptr; // "搜索" run label
+    ReportList* 搜索结果 = nullptr;
+    SearchResultModel* m_resultModel = nullptr;
+};

@@ -2,13 +2,39 @@
 
 #include "AppGlobals.h"
 #include "BoxText.h"
+#include "EditBox.h"
 #include "IniFile.h"
 #include "MainWindow.h"
+#include "OptionsBar.h"
+#include "PageTabs.h"
+#include "ReplacePage.h"
+#include "SearchPage.h"
 #include "SettingsLocation.h"
 #include "SettingsTransfer.h"
 #include "WindowPlacement.h"
 
+#include <QCheckBox>
+
 namespace {
+
+// The edit box whose text the setting keeps; none for a setting of another kind.
+EditBox* settingBox(const MainWindow& window, Setting setting)
+{
+    switch (setting) {
+    case Setting::SearchExpression:
+        return window.searchPage().expressionBox();
+    case Setting::SearchText:
+        return window.searchPage().subjectBox();
+    case Setting::MatchExpression:
+        return window.replacePage().expressionBox();
+    case Setting::Replacement:
+        return window.replacePage().replacementBox();
+    case Setting::ReplaceText:
+        return window.replacePage().subjectBox();
+    default:
+        return nullptr;
+    }
+}
 
 // The main window's controls as the settings table names them. The edit boxes hold a line break
 // as LF; the settings texts use CR LF, as the file's line-break coding expects.
@@ -59,7 +85,7 @@ public:
         case Setting::WindowHeight:
             return frame.height();
         case Setting::CurrentPage:
-            return m_window.选择夹->currentIndex();
+            return m_window.pageTabs().currentIndex();
         default:
             return 0;
         }
@@ -91,7 +117,7 @@ public:
             frame.setHeight(value);
             break;
         case Setting::CurrentPage:
-            m_window.选择夹->setCurrentIndex(value);
+            m_window.pageTabs().setCurrentIndex(value);
             return;
         default:
             return;
@@ -100,35 +126,19 @@ public:
     }
 
 private:
-    EditBox* editBox(Setting setting) const
-    {
-        switch (setting) {
-        case Setting::SearchExpression:
-            return m_window.表达式;
-        case Setting::SearchText:
-            return m_window.搜索文本;
-        case Setting::MatchExpression:
-            return m_window.匹配表达式;
-        case Setting::Replacement:
-            return m_window.替换表达式;
-        case Setting::ReplaceText:
-            return m_window.替换文本;
-        default:
-            return nullptr;
-        }
-    }
+    EditBox* editBox(Setting setting) const { return settingBox(m_window, setting); }
 
     QCheckBox* checkBox(Setting setting) const
     {
         switch (setting) {
         case Setting::IgnoreCase:
-            return m_window.忽略大小写;
+            return m_window.optionsBar().ignoreCaseBox();
         case Setting::Multiline:
-            return m_window.匹配多行;
+            return m_window.optionsBar().multilineBox();
         case Setting::GlobalMatch:
-            return m_window.全局匹配;
+            return m_window.optionsBar().globalBox();
         case Setting::AutoPreview:
-            return m_window.自动预览;
+            return m_window.optionsBar().autoPreviewBox();
         default:
             return nullptr;
         }
@@ -136,17 +146,19 @@ private:
 
     SplitterBar* splitterBar(Setting setting) const
     {
+        const QList<SplitterBar*> search = m_window.searchPage().splitterBars();
+        const QList<SplitterBar*> replace = m_window.replacePage().splitterBars();
         switch (setting) {
         case Setting::SearchSplitter1:
-            return m_window.分隔条_搜索1;
+            return search.at(0);
         case Setting::SearchSplitter2:
-            return m_window.分隔条_搜索2;
+            return search.at(1);
         case Setting::ReplaceSplitter1:
-            return m_window.分隔条_替换1;
+            return replace.at(0);
         case Setting::ReplaceSplitter2:
-            return m_window.分隔条_替换2;
+            return replace.at(1);
         case Setting::ReplaceSplitter3:
-            return m_window.分隔条_替换3;
+            return replace.at(2);
         default:
             return nullptr;
         }
@@ -158,20 +170,13 @@ private:
 // The header over a text's box, which names it for the user.
 QString headerOf(const MainWindow& window, Setting setting)
 {
-    switch (setting) {
-    case Setting::SearchExpression:
-        return window.标签1->text();
-    case Setting::SearchText:
-        return window.标签2->text();
-    case Setting::MatchExpression:
-        return window.标签6->text();
-    case Setting::Replacement:
-        return window.标签4->text();
-    case Setting::ReplaceText:
-        return window.标签5->text();
-    default:
+    const EditBox* box = settingBox(window, setting);
+    if (!box)
         return QString();
-    }
+    const FormLabel* header = window.searchPage().headerOf(box);
+    if (!header)
+        header = window.replacePage().headerOf(box);
+    return header ? header->text() : QString();
 }
 
 QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept)

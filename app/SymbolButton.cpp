@@ -9,8 +9,8 @@ namespace {
 QFont symbolFont(const QFont& base)
 {
     QFont f = base;
-    f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
-                   QStringLiteral("monospace")});
+    f.setFamilies(
+        {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"), QStringLiteral("monospace")});
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     for (int px = 10; px >= 7; --px) {
@@ -21,7 +21,7 @@ QFont symbolFont(const QFont& base)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 SymbolButton::SymbolButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
@@ -59,6 +59,7 @@ SymbolButton* CopySymbolButton(const SymbolButton& templateButton)
     copy->setCursor(templateButton.cursor());
     copy->setToolTip(templateButton.toolTip());
     copy->setFocusPolicy(templateButton.focusPolicy());
+    copy->setEntry(templateButton.entry());
     copy->setVisible(!templateButton.isHidden());
     return copy;
 }

@@ -12,10 +12,17 @@ class SymbolButton : public QPushButton
 public:
     explicit SymbolButton(const QString& text, QWidget* parent = nullptr);
 
+    // The 1-based index of the button's entry of SyntaxEntries (the form's tag); 0 for none.
+    int entry() const { return m_entry; }
+    void setEntry(int entry) { m_entry = entry; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_entry = 0;
 };
 
 // A copy of the template button: a new button in the template's container with the template's
-// settings, place, size, visibility and look. The caller connects its clicked signal.
+// settings, place, size, visibility, look and entry. The caller connects its clicked signal.
 SymbolButton* CopySymbolButton(const SymbolButton& templateButton);

@@ -3,9 +3,13 @@
 #include "AppGlobals.h"
 #include "FitColumnWidths.h"
 #include "InsertIntoTarget.h"
+#include "MainLayout.h"
 #include "MainWindow.h"
 #include "ReferenceTexts.h"
+#include "ReportList.h"
 #include "SymbolBar.h"
+#include "SymbolButton.h"
+#include "SyntaxPage.h"
 #include "TextSplit.h"
 
 #include <QFontMetrics>
@@ -13,7 +17,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -29,14 +32,15 @@ QString tooltipWithAdvance(const QString& description, qreal advance)
     // line gets a table just as wide as the text.
     const int natural = qRound(advance) + 1;
     const int width = std::min(natural, kTooltipWrapWidth);
-    return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>%2</td></tr></table>")
+    return QStringLiteral(
+               "<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>%2</td></tr></table>")
         .arg(width)
         .arg(description.toHtmlEscaped());
 }
 
 } // namespace
 
-QString SymbolTooltip(const QString& description)
+QString symbolTooltip(const QString& description)
 {
     if (description.isEmpty())
         return {};
@@ -48,45 +52,47 @@ void BuildSyntaxReference(MainWindow& window)
     // Each explanation is measured once: for its button's tooltip and, when the list shows the
     // tooltip font, for fitting the list's explanation column.
     const QFontMetricsF tooltipMetrics(QToolTip::font());
-    const bool listInTooltipFont = window.语法->font() == QToolTip::font();
+    ReportList* list = window.syntaxPage().syntaxList();
+    QStandardItemModel* model = window.syntaxPage().syntaxModel();
+    const SymbolButton& templateButton = *window.symbolBar().templateButton();
+    const bool listInTooltipFont = list->font() == QToolTip::font();
     // Rows the list already had are not measured here (a negative advance: unknown).
-    QList<qreal> advances(window.syntaxModel->rowCount(), -1.0);
+    QList<qreal> advances(model->rowCount(), -1.0);
     const QList<TablePair> lines = ParseTableText(SyntaxTableText());
-    int x = kSymbolBarFirstLeft;
+    int x = SymbolBarFirstLeft;
     for (int i = 1; i <= lines.size(); ++i) {
         const QString& symbol = lines.at(i - 1).first;
         const QString& description = lines.at(i - 1).second;
 
-        window.syntaxModel->appendRow({new QStandardItem(symbol), new QStandardItem(description)});
+        model->appendRow({new QStandardItem(symbol), new QStandardItem(description)});
         Globals().SyntaxEntries.append(SyntaxEntry{symbol, description});
 
-        SymbolButton* button = CopySymbolButton(*window.符_);
+        SymbolButton* button = CopySymbolButton(templateButton);
         button->setText(symbol);
         const qreal advance = description.isEmpty() ? 0 : tooltipMetrics.horizontalAdvance(description);
         advances.append(advance);
         button->setToolTip(tooltipWithAdvance(description, advance));
-        button->setProperty(kSymbolTagProperty, QString::number(i));
+        button->setEntry(i);
         button->resize(SymbolButtonWidth(symbol), button->height());
         button->setVisible(true);
         button->move(x, button->y());
         x += button->width();
         QObject::connect(button, &QAbstractButton::clicked, &window,
-                         [button] { OnSymbolButtonClicked(button); });
+                         [button] { onSymbolButtonClicked(button); });
     }
     if (listInTooltipFont)
-        FitColumnWidths(window.语法, 1, advances);
+        FitColumnWidths(list, 1, advances);
     else
-        FitColumnWidths(window.语法);
+        FitColumnWidths(list);
 }
 
-void OnSymbolButtonClicked(QAbstractButton* source)
+void onSymbolButtonClicked(SymbolButton* source)
 {
     if (!source)
         return;
-    const double tag = source->property(kSymbolTagProperty).toString().toDouble();
-    const qsizetype i = static_cast<qsizetype>(std::trunc(tag));
+    const int i = source->entry();
     const QList<SyntaxEntry>& entries = Globals().SyntaxEntries;
     if (i >= 1 && i <= entries.size())
-        source->setToolTip(SymbolTooltip(entries.at(i - 1).description));
+        source->setToolTip(symbolTooltip(entries.at(i - 1).description));
     InsertIntoTarget(source->text());
 }

@@ -1,8 +1,5 @@
 #include "TutorialLinks.h"
 
-#include "FormLabels.h"
-#include "MainWindow.h"
-#include "TutorialDocuments.h"
 #include "TutorialWriter.h"
 
 #include <QDesktopServices>
@@ -16,7 +13,7 @@ namespace {
 
 // Whether the desktop names a program for the MIME type, asked through xdg-mime. When the
 // question cannot be asked the answer is yes, and QDesktopServices decides.
-bool HasRegisteredHandler(const QString& mimeType)
+bool hasRegisteredHandler(const QString& mimeType)
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty())
@@ -35,22 +32,18 @@ bool HasRegisteredHandler(const QString& mimeType)
 
 } // namespace
 
-bool OpenWithDesktop(const QString& filePath)
+bool openWithDesktop(const QString& filePath)
 {
     // xdg-open falls back to a web browser for text and pages without a registered program; for
     // anything else (an MHTML archive on most Linux desktops) that fallback would show raw MIME.
     const QMimeType type = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension);
-    if (!type.inherits(QStringLiteral("text/plain")) && !HasRegisteredHandler(type.name()))
+    if (!type.inherits(QStringLiteral("text/plain")) && !hasRegisteredHandler(type.name()))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
 }
 
-void ConnectTutorialLinks(MainWindow& window)
+void useDesktopOpenerForTutorials()
 {
     if (!HasDesktopOpener())
-        SetDesktopOpener(OpenWithDesktop);
-    QObject::connect(window.超级链接框2, &HyperlinkBox::pressed, &window,
-                     [] { OpenTutorial(BeginnerTutorial(), BeginnerTutorialFileName()); });
-    QObject::connect(window.超级链接框3, &HyperlinkBox::pressed, &window,
-                     [] { OpenTutorial(AdvancedTutorial(), AdvancedTutorialFileName()); });
+        SetDesktopOpener(openWithDesktop);
 }

@@ -10,10 +10,16 @@
 //
 //   bench_keystroke [--runs N] [--sizes 1,10] [--copy no]     sizes in MB of UTF-8
 #include "AppGlobals.h"
+#include "EditBox.h"
 #include "FitColumnWidths.h"
+#include "FormLabels.h"
 #include "MainWindow.h"
+#include "OptionsBar.h"
+#include "PageTabs.h"
 #include "RegexEngine.h"
+#include "ReportList.h"
 #include "RowCopy.h"
+#include "SearchPage.h"
 #include "SearchResultModel.h"
 
 #include <QApplication>
@@ -34,8 +40,8 @@ const QString kPattern = QStringLiteral("(\\w+)@(\\w+)\\.com");
 // in about 20 bytes matches the pattern.
 QString makeSubject(qint64 utf8Bytes, std::uint32_t seed = 7)
 {
-    static const char* const words[] = {"alpha", "beta", "log", "ok", "retry", "error", "user", "id",
-                                        "net", "to", "x", "server", "time"};
+    static const char* const words[] = {"alpha", "beta", "log", "ok", "retry",  "error", "user",
+                                        "id",    "net",  "to",  "x",  "server", "time"};
     static const char16_t chinese[] = u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要";
     std::uint32_t state = seed;
     auto next = [&state] {
@@ -81,10 +87,10 @@ double msSince(const QElapsedTimer& t)
 // Writes a box's text without a run following.
 void setQuietly(MainWindow& w, QPlainTextEdit* box, const QString& text)
 {
-    const bool ticked = w.自动预览->isChecked();
-    w.自动预览->setChecked(false);
+    const bool ticked = w.optionsBar().autoPreviewBox()->isChecked();
+    w.optionsBar().autoPreviewBox()->setChecked(false);
     box->setPlainText(text);
-    w.自动预览->setChecked(ticked);
+    w.optionsBar().autoPreviewBox()->setChecked(ticked);
 }
 
 struct KeystrokeFigures
@@ -100,18 +106,18 @@ struct KeystrokeFigures
 KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
 {
     KeystrokeFigures f;
-    w.选择夹->setCurrentIndex(0);
-    w.自动预览->setChecked(true);
-    setQuietly(w, w.搜索文本, subject);
+    w.pageTabs().setCurrentIndex(0);
+    w.optionsBar().autoPreviewBox()->setChecked(true);
+    setQuietly(w, w.searchPage().subjectBox(), subject);
     QApplication::processEvents();
 
     // The engine alone, with the settings of the window's check boxes.
     std::vector<double> engineTimes;
     for (int i = 0; i < runs; ++i) {
         RegexEngine engine;
-        engine.setIgnoreCase(w.忽略大小写->isChecked());
-        engine.setMultiline(w.匹配多行->isChecked());
-        engine.setGlobal(w.全局匹配->isChecked());
+        engine.setIgnoreCase(w.optionsBar().ignoreCaseBox()->isChecked());
+        engine.setMultiline(w.optionsBar().multilineBox()->isChecked());
+        engine.setGlobal(w.optionsBar().globalBox()->isChecked());
         engine.setPattern(kPattern);
         QElapsedTimer t;
         t.start();
@@ -123,20 +129,21 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
     std::vector<double> runTimes;
     std::vector<double> paintedTimes;
     for (int i = 0; i < runs; ++i) {
-        setQuietly(w, w.表达式, kPattern.chopped(1));
-        w.表达式->moveCursor(QTextCursor::End);
-        w.标签3->setText(QStringLiteral("搜索结果"));
+        setQuietly(w, w.searchPage().expressionBox(), kPattern.chopped(1));
+        w.searchPage().expressionBox()->moveCursor(QTextCursor::End);
+        w.searchPage().resultCaption()->setText(QStringLiteral("搜索结果"));
         QApplication::processEvents();
 
         QElapsedTimer t;
         t.start();
-        QTest::keyClick(w.表达式, Qt::Key_M, Qt::NoModifier);
+        QTest::keyClick(w.searchPage().expressionBox(), Qt::Key_M, Qt::NoModifier);
         runTimes.push_back(msSince(t));
         w.repaint();
         paintedTimes.push_back(msSince(t));
 
-        if (w.表达式->toPlainText() != kPattern || w.searchResultModel->rowCount() != f.matches ||
-            !w.标签3->text().contains(QString::number(f.matches))) {
+        if (w.searchPage().expressionBox()->toPlainText() != kPattern ||
+            w.searchPage().resultModel()->rowCount() != f.matches ||
+            !w.searchPage().resultCaption()->text().contains(QString::number(f.matches))) {
             std::fprintf(stderr, "the keystroke did not give the engine's result\n");
             std::exit(1);
         }
@@ -147,10 +154,10 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        const QString text = w.搜索文本->toPlainText();
+        const QString text = w.searchPage().subjectBox()->toPlainText();
         readTimes.push_back(msSince(t));
         t.restart();
-        FitColumnWidths(w.搜索结果);
+        FitColumnWidths(w.searchPage().resultList());
         fitTimes.push_back(msSince(t));
     }
     f.readText = median(readTimes);
@@ -190,11 +197,12 @@ void benchCopy(MainWindow& w, int runs)
     QString subject;
     for (int i = 0; i < 100000; ++i)
         subject += QStringLiteral("u%1@h%2.com %3").arg(i).arg(i % 977).arg(i % 6 == 5 ? "\n" : "x ");
-    w.选择夹->setCurrentIndex(0);
-    setQuietly(w, w.搜索文本, subject);
-    setQuietly(w, w.表达式, kPattern);
-    QTest::mousePress(w.标签19, Qt::LeftButton, {}, w.标签19->rect().center());
-    const auto collection = w.searchResultModel->matches();
+    w.pageTabs().setCurrentIndex(0);
+    setQuietly(w, w.searchPage().subjectBox(), subject);
+    setQuietly(w, w.searchPage().expressionBox(), kPattern);
+    FormLabel* run = w.findChild<FormLabel*>(QStringLiteral("标签19"));
+    QTest::mousePress(run, Qt::LeftButton, {}, run->rect().center());
+    const auto collection = w.searchPage().resultModel()->matches();
     if (!collection || collection->count() != 100000) {
         std::fprintf(stderr, "expected 100,000 rows\n");
         std::exit(1);
@@ -208,7 +216,7 @@ void benchCopy(MainWindow& w, int runs)
         QApplication::clipboard()->setText(QString());
         QElapsedTimer t;
         t.start();
-        CopyAllRows(w);
+        CopyAllRows(w.searchPage());
         copyTimes.push_back(msSince(t));
         copied = QApplication::clipboard()->text();
 

@@ -13,9 +13,14 @@
 // text then kept by the box), and painting the table.
 #include "AppGlobals.h"
 #include "BoxText.h"
+#include "EditBox.h"
+#include "FormLabels.h"
 #include "MainWindow.h"
-#include "SearchPage.h"
+#include "OptionsBar.h"
+#include "PageTabs.h"
 #include "RegexEngine.h"
+#include "RunSearch.h"
+#include "SearchPage.h"
 #include "SearchResultModel.h"
 #include "SubjectGenerator.h"
 
@@ -52,7 +57,7 @@ bool resetPeak()
 void settle(MainWindow& w)
 {
     QApplication::processEvents();
-    w.grab();  // paints the window as it stands, the table included
+    w.grab(); // paints the window as it stands, the table included
     QApplication::processEvents();
 }
 
@@ -86,13 +91,13 @@ int main(int argc, char** argv)
     }
 
     // The text and the expression go in without a run following.
-    w.选择夹->setCurrentIndex(0);
-    w.自动预览->setChecked(false);
-    w.全局匹配->setChecked(true);
-    w.表达式->setPlainText(pattern);
+    w.pageTabs().setCurrentIndex(0);
+    w.optionsBar().autoPreviewBox()->setChecked(false);
+    w.optionsBar().globalBox()->setChecked(true);
+    w.searchPage().expressionBox()->setPlainText(pattern);
     {
         const QString subject = generateSubject(qint64(mb) * 1024 * 1024);
-        w.搜索文本->setPlainText(subject);
+        w.searchPage().subjectBox()->setPlainText(subject);
     }
     settle(w);
 
@@ -106,16 +111,16 @@ int main(int argc, char** argv)
             return statusKb("VmHWM") - base;
         };
         QString text;
-        const long long read = part([&] { text = BoxText(w.搜索文本); });
+        const long long read = part([&] { text = BoxText(w.searchPage().subjectBox()); });
         const long long engine = part([&] {
             RegexEngine engine;
             engine.setGlobal(true);
             engine.setPattern(pattern);
             const auto m = engine.execute(text);
         });
-        const long long run = part([&] { RunSearch(w); });
+        const long long run = part([&] { RunSearch(w.searchPage(), w.optionsBar().matchOptions()); });
         const long long paint = part([&] { settle(w); });
-        const int count = w.searchResultModel->rowCount();
+        const int count = w.searchPage().resultModel()->rowCount();
         if (count == 0) {
             std::fprintf(stderr, "no matches\n");
             return 1;
@@ -137,16 +142,17 @@ int main(int argc, char** argv)
     const long long before = statusKb("VmRSS");
     const long long peakBefore = statusKb("VmHWM");
 
-    QTest::mousePress(w.标签19, Qt::LeftButton, {}, w.标签19->rect().center());
-    QTest::mouseRelease(w.标签19, Qt::LeftButton, {}, w.标签19->rect().center());
+    FormLabel* run = w.findChild<FormLabel*>(QStringLiteral("标签19"));
+    QTest::mousePress(run, Qt::LeftButton, {}, run->rect().center());
+    QTest::mouseRelease(run, Qt::LeftButton, {}, run->rect().center());
     settle(w);
 
     const long long peak = statusKb("VmHWM");
-    const auto matches = w.searchResultModel->matches();
+    const auto matches = w.searchPage().resultModel()->matches();
     const int count = matches ? matches->count() : 0;
-    if (count == 0 || w.searchResultModel->rowCount() != count) {
+    if (count == 0 || w.searchPage().resultModel()->rowCount() != count) {
         std::fprintf(stderr, "the search did not fill the list (%d matches, %d rows)\n", count,
-                     w.searchResultModel->rowCount());
+                     w.searchPage().resultModel()->rowCount());
         return 1;
     }
     // VmHWM right after the reset may already exceed VmRSS by what was freed in between.

@@ -10,9 +10,13 @@
 //   bench_repaint [--runs N] [--mb 10] [--tsv]
 // --tsv prints one line per figure: name, ms with the matches, ms without, match count.
 #include "AppGlobals.h"
+#include "EditBox.h"
 #include "MainWindow.h"
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
+#include "OptionsBar.h"
+#include "PageTabs.h"
+#include "RunSearch.h"
 #include "SearchPage.h"
 #include "SearchResultModel.h"
 #include "SubjectGenerator.h"
@@ -110,19 +114,20 @@ int main(int argc, char** argv)
     // down to leave room for the expression and a few rows of results.
     window.resize(1200, 1000);
     QApplication::processEvents();
-    for (SplitterBar* bar : {window.分隔条_搜索2, window.分隔条_搜索1}) {
+    for (SplitterBar* bar :
+         {window.searchPage().splitterBars().at(1), window.searchPage().splitterBars().at(0)}) {
         const int top = bar->top();
         window.onSplitterDragged(bar, top, top + 600);
     }
     QApplication::processEvents();
 
     // The text and the expression go in without a run; then one run from the "搜索" label.
-    window.自动预览->setChecked(false);
-    window.选择夹->setCurrentIndex(0);
-    window.搜索文本->setPlainText(generateSubject(std::int64_t(mb) * 1000 * 1000));
-    window.表达式->setPlainText(QStringLiteral("[a-z]+|\\d+"));
-    RunSearch(window);
-    EditBox* box = window.搜索文本;
+    window.optionsBar().autoPreviewBox()->setChecked(false);
+    window.pageTabs().setCurrentIndex(0);
+    window.searchPage().subjectBox()->setPlainText(generateSubject(std::int64_t(mb) * 1000 * 1000));
+    window.searchPage().expressionBox()->setPlainText(QStringLiteral("[a-z]+|\\d+"));
+    RunSearch(window.searchPage(), window.optionsBar().matchOptions());
+    EditBox* box = window.searchPage().subjectBox();
     const std::shared_ptr<const MatchCollection> matches = box->matchHighlights();
     const int count = matches ? matches->count() : 0;
     if (count == 0) {

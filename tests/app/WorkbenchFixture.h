@@ -4,8 +4,7 @@
 // left-button presses on the labels, clicks on the check boxes.
 
 #include "AppGlobals.h"
-#include "MainWindow.h"
-#include "SearchResultModel.h"
+#include "FormParts.h"
 
 #include <QCheckBox>
 #include <QStyle>
@@ -52,10 +51,11 @@ public:
     // run follows; the ticked state is put back without a click.
     void setQuietly(QPlainTextEdit* box, const QString& text)
     {
-        const bool ticked = window->自动预览->isChecked();
-        window->自动预览->setChecked(false);
+        QCheckBox* autoPreview = window->optionsBar().autoPreviewBox();
+        const bool ticked = autoPreview->isChecked();
+        autoPreview->setChecked(false);
         box->setPlainText(text);
-        window->自动预览->setChecked(ticked);
+        autoPreview->setChecked(ticked);
     }
 
     // The left mouse button goes down (and up) over a label.
@@ -77,7 +77,7 @@ public:
     QStringList titles() const
     {
         QStringList out;
-        const SearchResultModel& m = *window->searchResultModel;
+        const SearchResultModel& m = *window->searchPage().resultModel();
         for (int k = 0; k < m.columnCount(); ++k)
             out << m.headerData(k, Qt::Horizontal).toString();
         return out;
@@ -87,7 +87,7 @@ public:
     QStringList rows() const
     {
         QStringList out;
-        const QAbstractItemModel& m = *window->搜索结果->model();
+        const QAbstractItemModel& m = *window->searchPage().resultModel();
         for (int r = 0; r < m.rowCount(); ++r) {
             QStringList cells;
             for (int k = 0; k < m.columnCount(); ++k)

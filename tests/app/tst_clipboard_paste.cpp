@@ -34,8 +34,11 @@ private:
     PasteLabel pasteLabel(const QString& boxName)
     {
         const QList<PasteLabel> labels{
-            {w().标签10, w().搜索文本, 0},   {w().标签8, w().表达式, 0},      {w().标签20, w().替换文本, 1},
-            {w().标签14, w().匹配表达式, 1}, {w().标签16, w().替换表达式, 1},
+            {formLabel(w(), "标签10"), editBox(w(), "搜索文本"), 0},
+            {formLabel(w(), "标签8"), editBox(w(), "表达式"), 0},
+            {formLabel(w(), "标签20"), editBox(w(), "替换文本"), 1},
+            {formLabel(w(), "标签14"), editBox(w(), "匹配表达式"), 1},
+            {formLabel(w(), "标签16"), editBox(w(), "替换表达式"), 1},
         };
         for (const PasteLabel& l : labels) {
             if (l.box->objectName() == boxName)
@@ -46,7 +49,7 @@ private:
 
     void paste(const PasteLabel& l)
     {
-        w().选择夹->setCurrentIndex(l.page);
+        w().pageTabs().setCurrentIndex(l.page);
         QCOMPARE(l.label->text(), QStringLiteral("粘贴"));
         Workbench::press(l.label);
     }
@@ -56,7 +59,7 @@ private slots:
     {
         m_bench = std::make_unique<Workbench>();
         QVERIFY(m_bench->exposed());
-        QVERIFY(w().自动预览->isChecked());
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
     }
 
     void cleanup()
@@ -68,7 +71,7 @@ private slots:
     // 50 MB of text: it arrives whole and the search that follows lists every match.
     void fiftyMegabytesIntoSearchText()
     {
-        m_bench->setQuietly(w().表达式, QStringLiteral("x(\\d)"));
+        m_bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("x(\\d)"));
         // Lines of 100 characters with one match each.
         const QString line = QStringLiteral("x7") + QString(97, u'-') + u'\n';
         const int lines = 50 * 1000 * 1000 / int(line.size());
@@ -76,23 +79,24 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         paste(pasteLabel(QStringLiteral("搜索文本")));
 
-        QCOMPARE(w().搜索文本->document()->characterCount() - 1, text.size());
-        QVERIFY(w().搜索文本->toPlainText() == text);
-        QCOMPARE(w().标签3->text(), CountCaption + QString::number(lines) + QStringLiteral(",子匹配数量:1"));
-        QCOMPARE(w().searchResultModel->rowCount(), lines);
+        QCOMPARE(editBox(w(), "搜索文本")->document()->characterCount() - 1, text.size());
+        QVERIFY(editBox(w(), "搜索文本")->toPlainText() == text);
+        QCOMPARE(formLabel(w(), "标签3")->text(),
+                 CountCaption + QString::number(lines) + QStringLiteral(",子匹配数量:1"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), lines);
     }
 
     void fiftyMegabytesIntoReplaceText()
     {
-        w().选择夹->setCurrentIndex(1);
-        m_bench->setQuietly(w().匹配表达式, QStringLiteral("y"));
-        m_bench->setQuietly(w().替换表达式, QStringLiteral("Z"));
+        w().pageTabs().setCurrentIndex(1);
+        m_bench->setQuietly(editBox(w(), "匹配表达式"), QStringLiteral("y"));
+        m_bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("Z"));
         const QString text = (QString(99, u'y') + u'\n').repeated(500 * 1000);
         QGuiApplication::clipboard()->setText(text);
         paste(pasteLabel(QStringLiteral("替换文本")));
 
-        QVERIFY(w().替换文本->toPlainText() == text);
-        const QString replaced = w().替换结果->toPlainText();
+        QVERIFY(editBox(w(), "替换文本")->toPlainText() == text);
+        const QString replaced = editBox(w(), "替换结果")->toPlainText();
         QCOMPARE(replaced.size(), text.size());
         QVERIFY(replaced == (QString(99, u'Z') + u'\n').repeated(500 * 1000));
     }

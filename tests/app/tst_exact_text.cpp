@@ -53,17 +53,21 @@ private:
     // the match cell of 搜索结果, or 替换结果 copied with its "复制" label.
     QString seenByTheEngine(EditBox* box)
     {
-        if (box == w().搜索文本) {
-            w().选择夹->setCurrentIndex(0);
-            w().表达式->setPlainText(QStringLiteral("[\\s\\S]+"));
-            if (!w().标签3->text().startsWith(CountCaption + u'1'))
-                return QStringLiteral("<caption: %1>").arg(w().标签3->text());
-            return w().searchResultModel->data(w().searchResultModel->index(0, 1)).toString();
+        if (box == editBox(w(), "搜索文本")) {
+            w().pageTabs().setCurrentIndex(0);
+            editBox(w(), "表达式")->setPlainText(QStringLiteral("[\\s\\S]+"));
+            if (!formLabel(w(), "标签3")->text().startsWith(CountCaption + u'1'))
+                return QStringLiteral("<caption: %1>").arg(formLabel(w(), "标签3")->text());
+            return w()
+                .searchPage()
+                .resultModel()
+                ->data(w().searchPage().resultModel()->index(0, 1))
+                .toString();
         }
-        w().选择夹->setCurrentIndex(1);
-        m_bench->setQuietly(w().替换表达式, QStringLiteral("$&"));
-        w().匹配表达式->setPlainText(QStringLiteral("[\\s\\S]+"));
-        Workbench::press(w().标签18);
+        w().pageTabs().setCurrentIndex(1);
+        m_bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("$&"));
+        editBox(w(), "匹配表达式")->setPlainText(QStringLiteral("[\\s\\S]+"));
+        Workbench::press(formLabel(w(), "标签18"));
         return QGuiApplication::clipboard()->text();
     }
 
@@ -84,7 +88,7 @@ private slots:
     {
         m_bench = std::make_unique<Workbench>();
         QVERIFY(m_bench->exposed());
-        QVERIFY(w().自动预览->isChecked());
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
     }
 
     void cleanup()
@@ -113,13 +117,13 @@ private slots:
         QFETCH(QString, way);
         auto box = [&] { return w().findChild<EditBox*>(boxName); };
         const QString text = everyCharacter();
-        w().选择夹->setCurrentIndex(boxName == u"搜索文本" ? 0 : 1);
+        w().pageTabs().setCurrentIndex(boxName == u"搜索文本" ? 0 : 1);
         QGuiApplication::clipboard()->setText(text);
         if (way == u"Ctrl+V") {
             box()->setFocus();
             QTest::keySequence(box(), QKeySequence::Paste);
         } else if (way == u"label") {
-            Workbench::press(w().标签10);
+            Workbench::press(formLabel(w(), "标签10"));
         } else {
             QMimeData data;
             data.setText(text);
@@ -147,9 +151,9 @@ private slots:
     {
         const QString text = QStringLiteral("a\u00A0b\u2028c\uFDD0d\u2029e");
         QGuiApplication::clipboard()->setText(text);
-        Workbench::press(w().标签10);
-        w().表达式->setPlainText(QStringLiteral("\\u00a0|\\u2028|\\ufdd0|\\u2029"));
-        QCOMPARE(w().标签3->text(), CountCaption + QStringLiteral("4,子匹配数量:0"));
+        Workbench::press(formLabel(w(), "标签10"));
+        editBox(w(), "表达式")->setPlainText(QStringLiteral("\\u00a0|\\u2028|\\ufdd0|\\u2029"));
+        QCOMPARE(formLabel(w(), "标签3")->text(), CountCaption + QStringLiteral("4,子匹配数量:0"));
         QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|\u00A0"), QStringLiteral("(2)|\u2028"),
                                                QStringLiteral("(3)|\uFDD0"), QStringLiteral("(4)|\u2029")}));
 
@@ -166,20 +170,20 @@ private slots:
     // and an undo gives the held characters back as they were.
     void typingNextToAHeldCharacter()
     {
-        m_bench->setQuietly(w().表达式, QStringLiteral("[\\s\\S]+"));
+        m_bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("[\\s\\S]+"));
         QGuiApplication::clipboard()->setText(QStringLiteral("\u2029\uFDD1"));
-        w().搜索文本->setFocus();
-        QTest::keySequence(w().搜索文本, QKeySequence::Paste);
-        QTest::keyClicks(w().搜索文本, QStringLiteral("x"));
-        QTest::keyClick(w().搜索文本, Qt::Key_Left);
-        QTest::keyClick(w().搜索文本, Qt::Key_Left);
-        QTest::keyClicks(w().搜索文本, QStringLiteral("y"));
+        editBox(w(), "搜索文本")->setFocus();
+        QTest::keySequence(editBox(w(), "搜索文本"), QKeySequence::Paste);
+        QTest::keyClicks(editBox(w(), "搜索文本"), QStringLiteral("x"));
+        QTest::keyClick(editBox(w(), "搜索文本"), Qt::Key_Left);
+        QTest::keyClick(editBox(w(), "搜索文本"), Qt::Key_Left);
+        QTest::keyClicks(editBox(w(), "搜索文本"), QStringLiteral("y"));
         QCOMPARE(m_bench->rows(), QStringList{QStringLiteral("(1)|\u2029y\uFDD1x")});
 
         // As in any QPlainTextEdit, what is typed right after a paste goes with it in one step.
-        QTest::keySequence(w().搜索文本, QKeySequence::Undo);
+        QTest::keySequence(editBox(w(), "搜索文本"), QKeySequence::Undo);
         QCOMPARE(m_bench->rows(), QStringList{QStringLiteral("(1)|\u2029\uFDD1x")});
-        QTest::keySequence(w().搜索文本, QKeySequence::Redo);
+        QTest::keySequence(editBox(w(), "搜索文本"), QKeySequence::Redo);
         QCOMPARE(m_bench->rows(), QStringList{QStringLiteral("(1)|\u2029y\uFDD1x")});
     }
 };

@@ -2,13 +2,12 @@
 // of each kind, the defaults a new user sees, and the Esc key.
 
 #include "AppGlobals.h"
-#include "MainWindow.h"
+#include "FormParts.h"
 #include "TutorialWriter.h"
-#include "SearchResultModel.h"
 
 #include <QAbstractItemView>
-#include <QDesktopServices>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
@@ -87,7 +86,7 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-}  // namespace
+} // namespace
 
 class FormTest : public QObject
 {
@@ -190,7 +189,11 @@ void FormTest::component_data()
         {"标签26", "run label", "框2", {71, 326, 64, 24}, "替换"},
         {"替换结果", "read-only edit box", "框2", {8, 349, 659, 155}, ""},
         {"语法", "report list", "框3", {8, 9, 664, 465}, "符|注释"},
-        {"超级链接框1", "hyperlink box", "框3", {4, 482, 264, 24}, "Tarsel正则调试器 " TARSEL_VERSION " - 检查更新"},
+        {"超级链接框1",
+         "hyperlink box",
+         "框3",
+         {4, 482, 264, 24},
+         "Tarsel正则调试器 " TARSEL_VERSION " - 检查更新"},
         {"超级链接框2", "hyperlink box", "框3", {287, 481, 184, 24}, "入门：正则表达式30分钟入门教程"},
         {"超级链接框3", "hyperlink box", "框3", {482, 480, 184, 24}, "进阶：揭开正则表达式的神秘面纱"},
     };
@@ -254,8 +257,8 @@ void FormTest::labelLooks()
     // border around it.
     const QImage image = label->grab().toImage();
     const auto near = [](const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12
-            && std::abs(a.blue() - b.blue()) <= 12;
+        return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
+               std::abs(a.blue() - b.blue()) <= 12;
     };
     QVERIFY(near(image.pixelColor(image.width() - 3, 1), gradient.first()));
     QVERIFY(near(image.pixelColor(image.width() - 3, image.height() - 2), gradient.last()));
@@ -269,8 +272,9 @@ void FormTest::labelLooks()
 void FormTest::editBoxSettings()
 {
     MainWindow window;
-    const QList<EditBox*> boxes{window.搜索文本, window.表达式,   window.替换文本,
-                                window.匹配表达式, window.替换表达式, window.替换结果};
+    const QList<EditBox*> boxes{editBox(window, "搜索文本"),   editBox(window, "表达式"),
+                                editBox(window, "替换文本"),   editBox(window, "匹配表达式"),
+                                editBox(window, "替换表达式"), editBox(window, "替换结果")};
     for (EditBox* box : boxes) {
         const QString name = box->objectName();
         QVERIFY2(box->lineWrapMode() == QPlainTextEdit::WidgetWidth, qPrintable(name));
@@ -282,45 +286,47 @@ void FormTest::editBoxSettings()
                  box->palette().color(QPalette::Active, QPalette::Highlight));
         QCOMPARE(box->maximumBlockCount(), 0);
         QCOMPARE(box->frameShape(), QFrame::Box);
-        QCOMPARE(box->isReadOnly(), box == window.替换结果);
+        QCOMPARE(box->isReadOnly(), box == editBox(window, "替换结果"));
     }
 
     // Long lines wrap at the box's width: no horizontal scrolling ever appears.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.选择夹->setCurrentIndex(0);
-    window.搜索文本->setPlainText(QString(2000, QLatin1Char('x')) + QStringLiteral(" ") + QString(3000, QChar(0x4E2D)));
-    QCOMPARE(window.搜索文本->toPlainText().size(), 5001);
-    QVERIFY(window.搜索文本->document()->lineCount() > 10);
-    QCOMPARE(window.搜索文本->horizontalScrollBar()->maximum(), 0);
+    window.pageTabs().setCurrentIndex(0);
+    editBox(window, "搜索文本")
+        ->setPlainText(QString(2000, QLatin1Char('x')) + QStringLiteral(" ") + QString(3000, QChar(0x4E2D)));
+    QCOMPARE(editBox(window, "搜索文本")->toPlainText().size(), 5001);
+    QVERIFY(editBox(window, "搜索文本")->document()->lineCount() > 10);
+    QCOMPARE(editBox(window, "搜索文本")->horizontalScrollBar()->maximum(), 0);
 
     // The selection stays visible when another component has the focus.
-    window.表达式->setPlainText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
-    window.表达式->selectAll();
-    window.搜索文本->setFocus();
-    QTRY_VERIFY(!window.表达式->hasFocus());
-    const QImage shot = window.表达式->viewport()->grab().toImage();
-    const QColor highlight = window.表达式->palette().color(QPalette::Active, QPalette::Highlight);
+    editBox(window, "表达式")->setPlainText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    editBox(window, "表达式")->selectAll();
+    editBox(window, "搜索文本")->setFocus();
+    QTRY_VERIFY(!editBox(window, "表达式")->hasFocus());
+    const QImage shot = editBox(window, "表达式")->viewport()->grab().toImage();
+    const QColor highlight =
+        editBox(window, "表达式")->palette().color(QPalette::Active, QPalette::Highlight);
     int highlighted = 0;
     for (int x = 0; x < shot.width(); ++x)
         highlighted += shot.pixelColor(x, 8) == highlight ? 1 : 0;
     QVERIFY2(highlighted > 20, qPrintable(QString::number(highlighted)));
 
     // The read-only box takes no typing but selects with the keyboard.
-    window.选择夹->setCurrentIndex(1);
-    window.替换结果->setPlainText(QStringLiteral("abc"));
-    window.替换结果->setFocus();
-    QTest::keyClicks(window.替换结果, QStringLiteral("xyz"));
-    QCOMPARE(window.替换结果->toPlainText(), QStringLiteral("abc"));
-    QTest::keyClick(window.替换结果, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(window.替换结果->textCursor().selectedText(), QStringLiteral("abc"));
+    window.pageTabs().setCurrentIndex(1);
+    editBox(window, "替换结果")->setPlainText(QStringLiteral("abc"));
+    editBox(window, "替换结果")->setFocus();
+    QTest::keyClicks(editBox(window, "替换结果"), QStringLiteral("xyz"));
+    QCOMPARE(editBox(window, "替换结果")->toPlainText(), QStringLiteral("abc"));
+    QTest::keyClick(editBox(window, "替换结果"), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(editBox(window, "替换结果")->textCursor().selectedText(), QStringLiteral("abc"));
 }
 
 void FormTest::reportListSettings()
 {
     MainWindow window;
-    auto* results = window.搜索结果;
-    auto* syntax = window.语法;
+    auto* results = reportList(window, "搜索结果");
+    auto* syntax = reportList(window, "语法");
     for (ReportList* list : {results, syntax}) {
         QVERIFY(list->showGrid());
         QVERIFY(list->verticalHeader()->isHidden());
@@ -337,14 +343,14 @@ void FormTest::reportListSettings()
     }
 
     QVERIFY(qobject_cast<SearchResultModel*>(results->model()));
-    QCOMPARE(results->model(), window.searchResultModel);
+    QCOMPARE(results->model(), window.searchPage().resultModel());
     QCOMPARE(results->palette().color(QPalette::Text), QColor(QRgb(0x800000)));
     QCOMPARE(results->frameShape(), QFrame::Box);
     QCOMPARE(results->horizontalHeader()->sectionSize(0), 50);
     QCOMPARE(results->horizontalHeader()->sectionSize(1), 100);
     QCOMPARE(results->horizontalHeader()->sectionSize(2), 150);
 
-    QCOMPARE(syntax->model(), window.syntaxModel);
+    QCOMPARE(syntax->model(), window.syntaxPage().syntaxModel());
     QCOMPARE(syntax->palette().color(QPalette::Text), QColor(QRgb(0x000000)));
     QCOMPARE(syntax->frameShadow(), QFrame::Sunken);
     QCOMPARE(syntax->model()->columnCount(), 2);
@@ -353,7 +359,7 @@ void FormTest::reportListSettings()
 void FormTest::comboBoxSettings()
 {
     MainWindow window;
-    CatalogueComboBox* combo = window.经典正则组;
+    CatalogueComboBox* combo = catalogueBox(window);
     QVERIFY(combo->isEditable());
     QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
     QCOMPARE(combo->currentText(), QStringLiteral("经典正则表达式"));
@@ -380,7 +386,7 @@ void FormTest::comboBoxSettings()
 void FormTest::tabsAndBars()
 {
     MainWindow window;
-    PageTabs* tabs = window.选择夹;
+    PageTabs* tabs = &window.pageTabs();
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QStringLiteral("正则搜索"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("正则替换"));
@@ -392,16 +398,17 @@ void FormTest::tabsAndBars()
     QCOMPARE(tabs->tabBar()->height(), tabs->tabHeaderHeight());
     // The tabs end left of the options bar lying over the strip.
     const QRect lastTab = tabs->tabBar()->tabRect(2).translated(tabs->tabBar()->pos() + tabs->pos());
-    QVERIFY2(lastTab.right() < window.框4->x(), qPrintable(QString::number(lastTab.right())));
+    QVERIFY2(lastTab.right() < window.optionsBar().x(), qPrintable(QString::number(lastTab.right())));
     // The options bar lies above the tabbed container.
-    QCOMPARE(window.childAt(window.框4->geometry().center()), window.框4->childAt(window.框4->rect().center()));
+    QCOMPARE(window.childAt(window.optionsBar().geometry().center()),
+             window.optionsBar().childAt(window.optionsBar().rect().center()));
 
     // Only the current page's frame is shown.
     for (int page = 0; page < 3; ++page) {
         tabs->setCurrentIndex(page);
-        QCOMPARE(window.框1->isVisible(), page == 0);
-        QCOMPARE(window.框2->isVisible(), page == 1);
-        QCOMPARE(window.框3->isVisible(), page == 2);
+        QCOMPARE(window.searchPage().isVisible(), page == 0);
+        QCOMPARE(window.replacePage().isVisible(), page == 1);
+        QCOMPARE(window.syntaxPage().isVisible(), page == 2);
     }
 
     for (SplitterBar* bar : window.splitterBars()) {
@@ -413,10 +420,11 @@ void FormTest::tabsAndBars()
 void FormTest::hyperlinkBoxes()
 {
     MainWindow window;
-    QCOMPARE(window.超级链接框1->address(), QStringLiteral(TARSEL_UPDATE_URL));
-    QVERIFY(window.超级链接框2->address().isEmpty());
-    QVERIFY(window.超级链接框3->address().isEmpty());
-    for (HyperlinkBox* link : {window.超级链接框1, window.超级链接框2, window.超级链接框3}) {
+    QCOMPARE(hyperlinkBox(window, "超级链接框1")->address(), QStringLiteral(TARSEL_UPDATE_URL));
+    QVERIFY(hyperlinkBox(window, "超级链接框2")->address().isEmpty());
+    QVERIFY(hyperlinkBox(window, "超级链接框3")->address().isEmpty());
+    for (HyperlinkBox* link : {hyperlinkBox(window, "超级链接框1"), hyperlinkBox(window, "超级链接框2"),
+                               hyperlinkBox(window, "超级链接框3")}) {
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->font().underline());
     }
@@ -424,10 +432,10 @@ void FormTest::hyperlinkBoxes()
     // A left press opens the address; without an address it only raises pressed().
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.选择夹->setCurrentIndex(2);
+    window.pageTabs().setCurrentIndex(2);
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("tarsel-test"), &catcher, "open");
-    HyperlinkBox* link = window.超级链接框1;
+    HyperlinkBox* link = hyperlinkBox(window, "超级链接框1");
     QSignalSpy pressed(link, &HyperlinkBox::pressed);
     link->setAddress(QStringLiteral("tarsel-test://updates"));
     QTest::mouseClick(link, Qt::RightButton);
@@ -444,12 +452,12 @@ void FormTest::hyperlinkBoxes()
 void FormTest::symbolButtonTemplateCopies()
 {
     MainWindow window;
-    SymbolButton* tmpl = window.符_;
+    SymbolButton* tmpl = symbolTemplate(window);
     QVERIFY(tmpl->isHidden());
     QVERIFY(tmpl->isFlat());
 
     SymbolButton* copy = CopySymbolButton(*tmpl);
-    QCOMPARE(copy->parentWidget(), window.符框);
+    QCOMPARE(copy->parentWidget(), &window.symbolBar());
     QCOMPARE(copy->geometry(), QRect(5, 5, 20, 20));
     QVERIFY(copy->isHidden());
     QVERIFY(copy->isFlat());
@@ -458,25 +466,27 @@ void FormTest::symbolButtonTemplateCopies()
 
     // Six pixels a character: a button of 6 x n + 5 pixels shows its n characters whole.
     const QFontMetrics metrics(copy->font());
-    for (const QString& symbol : {QStringLiteral("(pattern)"), QStringLiteral("[^m-z]"), QStringLiteral("\\b")})
+    for (const QString& symbol :
+         {QStringLiteral("(pattern)"), QStringLiteral("[^m-z]"), QStringLiteral("\\b")})
         QVERIFY2(metrics.horizontalAdvance(symbol) <= 6 * symbol.size() + 5 - 2, qPrintable(symbol));
 }
 
 void FormTest::defaultsOfANewUser()
 {
     MainWindow window;
-    QCOMPARE(window.选择夹->currentIndex(), 1);
-    QVERIFY(window.框4->isVisibleTo(&window));
-    QVERIFY(window.忽略大小写->isChecked());
-    QVERIFY(!window.匹配多行->isChecked());
-    QVERIFY(window.全局匹配->isChecked());
-    QVERIFY(window.自动预览->isChecked());
-    QCOMPARE(window.经典正则组->currentText(), QStringLiteral("经典正则表达式"));
-    for (EditBox* box : {window.搜索文本, window.表达式, window.替换文本, window.匹配表达式,
-                         window.替换表达式, window.替换结果})
+    QCOMPARE(window.pageTabs().currentIndex(), 1);
+    QVERIFY(window.optionsBar().isVisibleTo(&window));
+    QVERIFY(checkBox(window, "忽略大小写")->isChecked());
+    QVERIFY(!checkBox(window, "匹配多行")->isChecked());
+    QVERIFY(checkBox(window, "全局匹配")->isChecked());
+    QVERIFY(checkBox(window, "自动预览")->isChecked());
+    QCOMPARE(catalogueBox(window)->currentText(), QStringLiteral("经典正则表达式"));
+    for (EditBox* box :
+         {editBox(window, "搜索文本"), editBox(window, "表达式"), editBox(window, "替换文本"),
+          editBox(window, "匹配表达式"), editBox(window, "替换表达式"), editBox(window, "替换结果")})
         QVERIFY2(box->toPlainText().isEmpty(), qPrintable(box->objectName()));
-    QCOMPARE(window.搜索结果->model()->rowCount(), 0);
-    QCOMPARE(window.搜索结果->model()->columnCount(), 3);
+    QCOMPARE(reportList(window, "搜索结果")->model()->rowCount(), 0);
+    QCOMPARE(reportList(window, "搜索结果")->model()->columnCount(), 3);
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarsel正则调试器"));
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -515,7 +525,7 @@ void FormTest::escClosesWindow()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.选择夹->setCurrentIndex(page);
+    window.pageTabs().setCurrentIndex(page);
     auto* target = window.findChild<QWidget*>(focus);
     QVERIFY(target);
     target->setFocusPolicy(Qt::StrongFocus);
@@ -530,15 +540,15 @@ void FormTest::enterStaysInEditableBox()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.选择夹->setCurrentIndex(0);
-    window.表达式->setFocus();
-    QTest::keyClicks(window.表达式, QStringLiteral("a"));
-    QTest::keyClick(window.表达式, Qt::Key_Return);
-    QTest::keyClicks(window.表达式, QStringLiteral("b"));
-    QCOMPARE(window.表达式->toPlainText(), QStringLiteral("a\nb"));
+    window.pageTabs().setCurrentIndex(0);
+    editBox(window, "表达式")->setFocus();
+    QTest::keyClicks(editBox(window, "表达式"), QStringLiteral("a"));
+    QTest::keyClick(editBox(window, "表达式"), Qt::Key_Return);
+    QTest::keyClicks(editBox(window, "表达式"), QStringLiteral("b"));
+    QCOMPARE(editBox(window, "表达式")->toPlainText(), QStringLiteral("a\nb"));
     // Tab moves the focus instead of inserting a tab.
-    QTest::keyClick(window.表达式, Qt::Key_Tab);
-    QCOMPARE(window.表达式->toPlainText(), QStringLiteral("a\nb"));
+    QTest::keyClick(editBox(window, "表达式"), Qt::Key_Tab);
+    QCOMPARE(editBox(window, "表达式")->toPlainText(), QStringLiteral("a\nb"));
     QVERIFY(window.isVisible());
 }
 
@@ -547,12 +557,12 @@ void FormTest::openDropDownTakesEscFirst()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    if (window.经典正则组->count() == 0)
-        window.经典正则组->addItem(QStringLiteral("one"));
-    window.经典正则组->showPopup();
-    QTRY_VERIFY(window.经典正则组->view()->isVisible());
-    QTest::keyClick(window.经典正则组->view(), Qt::Key_Escape);
-    QTRY_VERIFY(!window.经典正则组->view()->isVisible());
+    if (catalogueBox(window)->count() == 0)
+        catalogueBox(window)->addItem(QStringLiteral("one"));
+    catalogueBox(window)->showPopup();
+    QTRY_VERIFY(catalogueBox(window)->view()->isVisible());
+    QTest::keyClick(catalogueBox(window)->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!catalogueBox(window)->view()->isVisible());
     QVERIFY(window.isVisible());
 }
 
@@ -561,23 +571,23 @@ void FormTest::pressedOnLeftButtonOnly()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.选择夹->setCurrentIndex(0);
-    QSignalSpy run(window.标签19, &FormLabel::pressed);
-    QTest::mousePress(window.标签19, Qt::RightButton);
-    QTest::mouseRelease(window.标签19, Qt::RightButton);
+    window.pageTabs().setCurrentIndex(0);
+    QSignalSpy run(formLabel(window, "标签19"), &FormLabel::pressed);
+    QTest::mousePress(formLabel(window, "标签19"), Qt::RightButton);
+    QTest::mouseRelease(formLabel(window, "标签19"), Qt::RightButton);
     QCOMPARE(run.size(), 0);
-    QTest::mousePress(window.标签19, Qt::LeftButton);
-    QCOMPARE(run.size(), 1);  // on the press, before any release
-    QTest::mouseRelease(window.标签19, Qt::LeftButton);
+    QTest::mousePress(formLabel(window, "标签19"), Qt::LeftButton);
+    QCOMPARE(run.size(), 1); // on the press, before any release
+    QTest::mouseRelease(formLabel(window, "标签19"), Qt::LeftButton);
     QCOMPARE(run.size(), 1);
 
-    window.选择夹->setCurrentIndex(2);
-    QSignalSpy link(window.超级链接框2, &HyperlinkBox::pressed);
-    QTest::mouseClick(window.超级链接框2, Qt::RightButton);
+    window.pageTabs().setCurrentIndex(2);
+    QSignalSpy link(hyperlinkBox(window, "超级链接框2"), &HyperlinkBox::pressed);
+    QTest::mouseClick(hyperlinkBox(window, "超级链接框2"), Qt::RightButton);
     QCOMPARE(link.size(), 0);
-    QTest::mousePress(window.超级链接框2, Qt::LeftButton);
+    QTest::mousePress(hyperlinkBox(window, "超级链接框2"), Qt::LeftButton);
     QCOMPARE(link.size(), 1);
-    QTest::mouseRelease(window.超级链接框2, Qt::LeftButton);
+    QTest::mouseRelease(hyperlinkBox(window, "超级链接框2"), Qt::LeftButton);
 }
 
 void FormTest::headerClickSelectsNothing()
@@ -585,28 +595,29 @@ void FormTest::headerClickSelectsNothing()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.选择夹->setCurrentIndex(2);
-    auto* model = window.syntaxModel;
+    window.pageTabs().setCurrentIndex(2);
+    auto* model = window.syntaxPage().syntaxModel();
     model->removeRows(0, model->rowCount());
     model->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("b"))});
     model->appendRow({new QStandardItem(QStringLiteral("c")), new QStandardItem(QStringLiteral("d"))});
-    QHeaderView* header = window.语法->horizontalHeader();
-    const int before = window.语法->selectionModel()->selectedIndexes().size();
+    QHeaderView* header = reportList(window, "语法")->horizontalHeader();
+    const int before = reportList(window, "语法")->selectionModel()->selectedIndexes().size();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
-    QCOMPARE(window.语法->selectionModel()->selectedIndexes().size(), before);
+    QCOMPARE(reportList(window, "语法")->selectionModel()->selectedIndexes().size(), before);
 
     // Rows are selected whole, several at once.
-    window.语法->selectRow(0);
-    window.语法->selectionModel()->select(model->index(1, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    QCOMPARE(window.语法->selectionModel()->selectedRows().size(), 2);
+    reportList(window, "语法")->selectRow(0);
+    reportList(window, "语法")
+        ->selectionModel()
+        ->select(model->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(reportList(window, "语法")->selectionModel()->selectedRows().size(), 2);
 
     // The highlight of a selected row covers its first cell only.
-    window.语法->clearFocus();
-    const QImage image = window.语法->viewport()->grab().toImage();
-    const QRect first = window.语法->visualRect(model->index(0, 0));
-    const QRect second = window.语法->visualRect(model->index(0, 1));
-    const QColor highlight = window.语法->selectionColor();
+    reportList(window, "语法")->clearFocus();
+    const QImage image = reportList(window, "语法")->viewport()->grab().toImage();
+    const QRect first = reportList(window, "语法")->visualRect(model->index(0, 0));
+    const QRect second = reportList(window, "语法")->visualRect(model->index(0, 1));
+    const QColor highlight = reportList(window, "语法")->selectionColor();
     QCOMPARE(image.pixelColor(first.right() - 3, first.center().y()), highlight);
     const int x = std::min(second.right(), image.width() - 1) - 3;
     QCOMPARE(image.pixelColor(x, second.center().y()), QColor(Qt::white));

@@ -67,25 +67,25 @@ class HighlightTest : public QObject
     // The search page current, 自动预览 ticked, a text written and an expression typed.
     void search(const QString& text, const QString& pattern)
     {
-        w().选择夹->setCurrentIndex(0);
-        bench->setQuietly(w().表达式, QString());
-        bench->setQuietly(w().搜索文本, text);
-        Workbench::type(w().表达式, pattern);
+        w().pageTabs().setCurrentIndex(0);
+        bench->setQuietly(editBox(w(), "表达式"), QString());
+        bench->setQuietly(editBox(w(), "搜索文本"), text);
+        Workbench::type(editBox(w(), "表达式"), pattern);
     }
 
     void replace(const QString& text, const QString& pattern, const QString& replacement)
     {
-        w().选择夹->setCurrentIndex(1);
-        bench->setQuietly(w().匹配表达式, QString());
-        bench->setQuietly(w().替换表达式, replacement);
-        bench->setQuietly(w().替换文本, text);
-        Workbench::type(w().匹配表达式, pattern);
+        w().pageTabs().setCurrentIndex(1);
+        bench->setQuietly(editBox(w(), "匹配表达式"), QString());
+        bench->setQuietly(editBox(w(), "替换表达式"), replacement);
+        bench->setQuietly(editBox(w(), "替换文本"), text);
+        Workbench::type(editBox(w(), "匹配表达式"), pattern);
     }
 
     // Clicks a row of 搜索结果 as the user does, with keyboard modifiers.
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
-        ReportList* list = w().搜索结果;
+        ReportList* list = reportList(w(), "搜索结果");
         list->scrollTo(list->model()->index(row, 1));
         const QRect cell = list->visualRect(list->model()->index(row, 1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
@@ -96,10 +96,10 @@ private slots:
     {
         bench = std::make_unique<Workbench>();
         QVERIFY(bench->exposed());
-        w().忽略大小写->setChecked(true);
-        w().匹配多行->setChecked(false);
-        w().全局匹配->setChecked(true);
-        w().自动预览->setChecked(true);
+        checkBox(w(), "忽略大小写")->setChecked(true);
+        checkBox(w(), "匹配多行")->setChecked(false);
+        checkBox(w(), "全局匹配")->setChecked(true);
+        checkBox(w(), "自动预览")->setChecked(true);
     }
 
     void cleanup() { bench.reset(); }
@@ -166,12 +166,12 @@ private slots:
         QFETCH(bool, global);
         QFETCH(Ranges, ranges);
 
-        w().全局匹配->setChecked(global);
+        checkBox(w(), "全局匹配")->setChecked(global);
         search(text, pattern);
-        QCOMPARE(w().搜索文本->highlightedRanges(), ranges);
+        QCOMPARE(editBox(w(), "搜索文本")->highlightedRanges(), ranges);
 
         // Every match is painted once per line it covers, the empty ones as thin bars.
-        EditBox* box = w().搜索文本;
+        EditBox* box = editBox(w(), "搜索文本");
         const QList<EditBox::MatchMark> marks = box->matchMarks(box->viewport()->rect());
         QSet<int> painted;
         for (const EditBox::MatchMark& mark : marks) {
@@ -205,38 +205,38 @@ private slots:
         QFETCH(RegexEngineFactory, factory);
 
         search(QStringLiteral("a1b2"), QStringLiteral("\\d"));
-        QCOMPARE(w().搜索文本->highlightedRanges(), (Ranges{{1, 2}, {3, 4}}));
+        QCOMPARE(editBox(w(), "搜索文本")->highlightedRanges(), (Ranges{{1, 2}, {3, 4}}));
         // A new run with matches replaces them.
-        bench->setQuietly(w().搜索文本, QStringLiteral("12 3"));
-        Workbench::press(w().标签19);
-        QCOMPARE(w().搜索文本->highlightedRanges(), (Ranges{{0, 1}, {1, 2}, {3, 4}}));
+        bench->setQuietly(editBox(w(), "搜索文本"), QStringLiteral("12 3"));
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(editBox(w(), "搜索文本")->highlightedRanges(), (Ranges{{0, 1}, {1, 2}, {3, 4}}));
 
         Globals().EngineFactory = factory;
-        bench->setQuietly(w().表达式, pattern);
-        Workbench::press(w().标签19);
-        QVERIFY(w().搜索文本->highlightedRanges().isEmpty());
-        QVERIFY(w().搜索文本->matchMarks(w().搜索文本->viewport()->rect()).isEmpty());
+        bench->setQuietly(editBox(w(), "表达式"), pattern);
+        Workbench::press(formLabel(w(), "标签19"));
+        QVERIFY(editBox(w(), "搜索文本")->highlightedRanges().isEmpty());
+        QVERIFY(editBox(w(), "搜索文本")->matchMarks(editBox(w(), "搜索文本")->viewport()->rect()).isEmpty());
     }
 
     void replaceRun_highlightsTheReplacedMatches()
     {
         replace(QStringLiteral("a1b22"), QStringLiteral("\\d+"), QStringLiteral("#"));
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("a#b#"));
-        QCOMPARE(w().替换文本->highlightedRanges(), (Ranges{{1, 2}, {3, 5}}));
-        QVERIFY(w().搜索文本->highlightedRanges().isEmpty());
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("a#b#"));
+        QCOMPARE(editBox(w(), "替换文本")->highlightedRanges(), (Ranges{{1, 2}, {3, 5}}));
+        QVERIFY(editBox(w(), "搜索文本")->highlightedRanges().isEmpty());
 
-        Workbench::click(w().全局匹配);
-        QCOMPARE(w().替换文本->highlightedRanges(), (Ranges{{1, 2}}));
+        Workbench::click(checkBox(w(), "全局匹配"));
+        QCOMPARE(editBox(w(), "替换文本")->highlightedRanges(), (Ranges{{1, 2}}));
 
-        Workbench::type(w().匹配表达式, QStringLiteral("("));
-        QVERIFY(w().替换文本->highlightedRanges().isEmpty());
+        Workbench::type(editBox(w(), "匹配表达式"), QStringLiteral("("));
+        QVERIFY(editBox(w(), "替换文本")->highlightedRanges().isEmpty());
     }
 
     // The two colours alternate, and nothing outside the marks has either of them.
     void highlight_isPainted()
     {
         search(QStringLiteral("xx aaaa bbbb yy"), QStringLiteral("a+|b+"));
-        EditBox* box = w().搜索文本;
+        EditBox* box = editBox(w(), "搜索文本");
         const QList<EditBox::MatchMark> marks = box->matchMarks(box->viewport()->rect());
         QCOMPARE(marks.size(), 2);
         const QImage image = viewportImage(box);
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(pixelsOf(image, marks[1].rect.toAlignedRect(), EditBox::MatchColour), 0);
 
         bench->setQuietly(box, QStringLiteral("xx"));
-        Workbench::press(w().标签19);
+        Workbench::press(formLabel(w(), "标签19"));
         QCOMPARE(pixelsOf(viewportImage(box), box->viewport()->rect(), EditBox::MatchColour), 0);
     }
 
@@ -257,7 +257,7 @@ private slots:
         for (int i = 0; i < 50000; ++i)
             text += QStringLiteral("line %1 has ab and ab\n").arg(i);
         search(text, QStringLiteral("ab"));
-        EditBox* box = w().搜索文本;
+        EditBox* box = editBox(w(), "搜索文本");
         QCOMPARE(box->highlightedRanges().size(), 100000);
 
         box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
@@ -278,9 +278,9 @@ private slots:
     void editsAfterTheRun_neverPaintPastTheEnd()
     {
         search(QStringLiteral("first line ab\nsecond ab\nthird ab"), QStringLiteral("ab"));
-        EditBox* box = w().搜索文本;
+        EditBox* box = editBox(w(), "搜索文本");
         QCOMPARE(box->highlightedRanges().size(), 3);
-        w().自动预览->setChecked(false);
+        checkBox(w(), "自动预览")->setChecked(false);
         box->setPlainText(QStringLiteral("first"));
         QCOMPARE(box->highlightedRanges().size(), 3);
         QVERIFY(box->matchMarks(box->viewport()->rect()).isEmpty());
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(!viewportImage(box).isNull());
 
         // A selected row whose match lies past the new end selects up to the end.
-        w().搜索结果->setFocus();
+        reportList(w(), "搜索结果")->setFocus();
         box->setPlainText(QStringLiteral("first line a"));
         clickRow(2);
         QCOMPARE(box->textCursor().selectionStart(), 12);
@@ -303,8 +303,8 @@ private slots:
             text += QStringLiteral("filler line %1\n").arg(i);
         text += QStringLiteral("end #two# and #three#");
         search(text, QStringLiteral("#\\w+#"));
-        ReportList* list = w().搜索结果;
-        EditBox* box = w().搜索文本;
+        ReportList* list = reportList(w(), "搜索结果");
+        EditBox* box = editBox(w(), "搜索文本");
         QCOMPARE(list->model()->rowCount(), 3);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
 
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(verdict.kind, RegexFailure::Syntax);
         QVERIFY(verdict.position >= 0);
 
-        EditBox* box = page == 0 ? w().表达式 : w().匹配表达式;
+        EditBox* box = page == 0 ? editBox(w(), "表达式") : editBox(w(), "匹配表达式");
         if (page == 0)
             search(QStringLiteral("abc"), pattern);
         else
@@ -397,24 +397,24 @@ private slots:
     void errorMark_belongsToItsPage()
     {
         search(QStringLiteral("abc"), QStringLiteral("a)"));
-        QVERIFY(w().表达式->errorPosition() >= 0);
-        QCOMPARE(w().匹配表达式->errorPosition(), -1);
+        QVERIFY(editBox(w(), "表达式")->errorPosition() >= 0);
+        QCOMPARE(editBox(w(), "匹配表达式")->errorPosition(), -1);
 
-        w().自动预览->setChecked(false);
-        w().表达式->setPlainText(QStringLiteral("a"));
-        Workbench::press(w().标签19);
-        QCOMPARE(w().表达式->errorPosition(), -1);
+        checkBox(w(), "自动预览")->setChecked(false);
+        editBox(w(), "表达式")->setPlainText(QStringLiteral("a"));
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(editBox(w(), "表达式")->errorPosition(), -1);
     }
 
     // Highlights, row selection and error marks never change a document.
     void highlighting_neverTouchesTheDocuments()
     {
-        w().选择夹->setCurrentIndex(0);
-        bench->setQuietly(w().搜索文本, QString());
-        Workbench::type(w().搜索文本, QStringLiteral("a1 b22 c333"));
-        bench->setQuietly(w().表达式, QStringLiteral("\\d+"));
-        EditBox* text = w().搜索文本;
-        EditBox* pattern = w().表达式;
+        w().pageTabs().setCurrentIndex(0);
+        bench->setQuietly(editBox(w(), "搜索文本"), QString());
+        Workbench::type(editBox(w(), "搜索文本"), QStringLiteral("a1 b22 c333"));
+        bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("\\d+"));
+        EditBox* text = editBox(w(), "搜索文本");
+        EditBox* pattern = editBox(w(), "表达式");
         text->document()->setModified(false);
         pattern->document()->setModified(false);
         const int textUndoSteps = text->document()->availableUndoSteps();
@@ -424,9 +424,9 @@ private slots:
         QSignalSpy textContents(text->document(), &QTextDocument::contentsChange);
         QSignalSpy patternChanged(pattern, &QPlainTextEdit::textChanged);
 
-        Workbench::press(w().标签19);
+        Workbench::press(formLabel(w(), "标签19"));
         QCOMPARE(text->highlightedRanges().size(), 3);
-        w().搜索结果->setFocus();
+        reportList(w(), "搜索结果")->setFocus();
         clickRow(1);
         QCOMPARE(text->textCursor().selectedText(), QStringLiteral("22"));
         text->viewport()->repaint();
@@ -434,7 +434,7 @@ private slots:
         bench->setQuietly(pattern, QStringLiteral("(\\d"));
         pattern->document()->setModified(false);
         patternChanged.clear();
-        Workbench::press(w().标签19);
+        Workbench::press(formLabel(w(), "标签19"));
         QVERIFY(pattern->errorPosition() >= 0);
         pattern->viewport()->repaint();
 

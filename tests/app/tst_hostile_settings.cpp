@@ -5,8 +5,8 @@
 // value, the rest is saved, and the user is told.
 #include "AppGlobals.h"
 #include "FileBytes.h"
+#include "FormParts.h"
 #include "IniFile.h"
-#include "MainWindow.h"
 #include "SettingsLocation.h"
 #include "SettingsTable.h"
 #include "SmallTmpfs.h"
@@ -31,15 +31,18 @@ namespace {
 QStringList restoredState(const MainWindow& w)
 {
     QStringList state;
-    for (const EditBox* box : {w.表达式, w.搜索文本, w.匹配表达式, w.替换表达式, w.替换文本})
+    for (const EditBox* box : {editBox(w, "表达式"), editBox(w, "搜索文本"), editBox(w, "匹配表达式"),
+                               editBox(w, "替换表达式"), editBox(w, "替换文本")})
         state << box->objectName() + u'=' + box->toPlainText();
-    for (const QCheckBox* box : {w.忽略大小写, w.匹配多行, w.全局匹配, w.自动预览})
+    for (const QCheckBox* box : {checkBox(w, "忽略大小写"), checkBox(w, "匹配多行"), checkBox(w, "全局匹配"),
+                                 checkBox(w, "自动预览")})
         state << box->objectName() +
                      (box->isChecked() ? QStringLiteral("=ticked") : QStringLiteral("=unticked"));
     for (const SplitterBar* bar :
-         {w.分隔条_搜索1, w.分隔条_搜索2, w.分隔条_替换1, w.分隔条_替换2, w.分隔条_替换3})
+         {splitterBar(w, "分隔条_搜索1"), splitterBar(w, "分隔条_搜索2"), splitterBar(w, "分隔条_替换1"),
+          splitterBar(w, "分隔条_替换2"), splitterBar(w, "分隔条_替换3")})
         state << bar->objectName() + u'=' + QString::number(bar->top());
-    state << QStringLiteral("page=") + QString::number(w.选择夹->currentIndex());
+    state << QStringLiteral("page=") + QString::number(w.pageTabs().currentIndex());
     return state;
 }
 
@@ -81,12 +84,12 @@ private:
     // Changes every kind of restored value, so that a save has something to write.
     static void useTheWindow(MainWindow& w)
     {
-        w.自动预览->setChecked(false);
-        w.表达式->setPlainText(QStringLiteral("(\\d+)年"));
-        w.搜索文本->setPlainText(QStringLiteral("2024年\n2025年"));
-        w.匹配多行->setChecked(true);
-        w.onSplitterDragged(w.分隔条_搜索1, w.分隔条_搜索1->top(), 120);
-        w.选择夹->setCurrentIndex(1);
+        checkBox(w, "自动预览")->setChecked(false);
+        editBox(w, "表达式")->setPlainText(QStringLiteral("(\\d+)年"));
+        editBox(w, "搜索文本")->setPlainText(QStringLiteral("2024年\n2025年"));
+        checkBox(w, "匹配多行")->setChecked(true);
+        w.onSplitterDragged(splitterBar(w, "分隔条_搜索1"), splitterBar(w, "分隔条_搜索1")->top(), 120);
+        w.pageTabs().setCurrentIndex(1);
     }
 
 private slots:
@@ -141,8 +144,8 @@ private slots:
         QStringList left;
         {
             auto w = start(files.path, files.shipped);
-            QCOMPARE(w->表达式->toPlainText(), QStringLiteral("shipped"));
-            QCOMPARE(w->选择夹->currentIndex(), 2);
+            QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("shipped"));
+            QCOMPARE(w->pageTabs().currentIndex(), 2);
             useTheWindow(*w);
             left = restoredState(*w);
             QVERIFY(closesQuietly(*w));
@@ -165,7 +168,7 @@ private slots:
             useTheWindow(*w); // auto preview off: no search runs on the long text
             expected = restoredState(*w);
             const QString line = QString(99, u'x') + u'\n';
-            w->搜索文本->setPlainText(line.repeated(IniFileMaxBytes / line.size() + 1));
+            editBox(*w, "搜索文本")->setPlainText(line.repeated(IniFileMaxBytes / line.size() + 1));
             QVERIFY(w->close());
         }
         QCOMPARE(m_notices.size(), 1);
@@ -276,10 +279,10 @@ private slots:
         QVERIFY(writeAll(path, old));
 
         auto w = start(path);
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("old"));
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("old"));
         useTheWindow(*w);
         // A text larger than what is left on the small file system.
-        w->替换文本->setPlainText(QString(100 * 1000, u'满'));
+        editBox(*w, "替换文本")->setPlainText(QString(100 * 1000, u'满'));
 
         QString oldFile = path; // where the old file is after the fault is set up
         if (fault == u"directory is a file") {

@@ -50,15 +50,15 @@ private:
     std::unique_ptr<Workbench> m_bench;
 
     MainWindow& w() { return m_bench->w(); }
-    QString caption() { return w().标签3->text(); }
+    QString caption() { return formLabel(w(), "标签3")->text(); }
 
 private slots:
     void init()
     {
         m_bench = std::make_unique<Workbench>();
         QVERIFY(m_bench->exposed());
-        QVERIFY(w().自动预览->isChecked());
-        QVERIFY(w().全局匹配->isChecked());
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
+        QVERIFY(checkBox(w(), "全局匹配")->isChecked());
     }
 
     void cleanup() { m_bench.reset(); }
@@ -69,17 +69,17 @@ private slots:
     {
         if (UnderSanitizer)
             QSKIP("100 MB under AddressSanitizer takes minutes; the ordinary build runs it");
-        m_bench->setQuietly(w().表达式, QStringLiteral("."));
+        m_bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("."));
         const QString line =
             QStringLiteral("The quick brown fox 跳过 the lazy dog, 0123456789 ").repeated(2).left(99) + u'\n';
         const qsizetype lines = 100 * 1000 * 1000 / line.size();
         const long before = peakResidentKiB();
-        w().搜索文本->setPlainText(line.repeated(lines));
+        editBox(w(), "搜索文本")->setPlainText(line.repeated(lines));
 
         const QString after = caption();
         QVERIFY2(after.startsWith(CountCaption) || after == BudgetCaption, qPrintable(after));
         if (after.startsWith(CountCaption))
-            QCOMPARE(w().searchResultModel->rowCount(), int(lines * (line.size() - 1)));
+            QCOMPARE(w().searchPage().resultModel()->rowCount(), int(lines * (line.size() - 1)));
         // The text itself is held by the box and by the list (shared); each match costs two
         // offsets. What the run adds stays within a few times the text's own size.
         const long grownMiB = (peakResidentKiB() - before) / 1024;
@@ -87,7 +87,7 @@ private slots:
         QVERIFY2(grownMiB < 4096, qPrintable(QString::number(grownMiB)));
 
         // A smaller text afterwards is searched as usual.
-        w().搜索文本->setPlainText(QStringLiteral("ab"));
+        editBox(w(), "搜索文本")->setPlainText(QStringLiteral("ab"));
         QVERIFY2(caption().startsWith(CountCaption + u'2'), qPrintable(caption()));
         QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|a"), QStringLiteral("(2)|b")}));
     }
@@ -96,20 +96,20 @@ private slots:
     // end searches again; a small text afterwards is searched as usual.
     void fourMegabytesOnOneLine()
     {
-        m_bench->setQuietly(w().表达式, QStringLiteral("\\d+"));
+        m_bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("\\d+"));
         const QString piece = QStringLiteral("跳过 the lazy dog 42 ");
         const int pieces = 4 * 1000 * 1000 / int(piece.size());
-        w().搜索文本->setPlainText(piece.repeated(pieces));
-        QCOMPARE(w().搜索文本->blockCount(), 1);
+        editBox(w(), "搜索文本")->setPlainText(piece.repeated(pieces));
+        QCOMPARE(editBox(w(), "搜索文本")->blockCount(), 1);
         QCOMPARE(caption(), CountCaption + QString::number(pieces) + QStringLiteral(",子匹配数量:0"));
 
-        w().搜索文本->moveCursor(QTextCursor::End);
-        QTest::keyClicks(w().搜索文本, QStringLiteral("7"));
+        editBox(w(), "搜索文本")->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editBox(w(), "搜索文本"), QStringLiteral("7"));
         QCOMPARE(caption(), CountCaption + QString::number(pieces + 1) + QStringLiteral(",子匹配数量:0"));
-        const SearchResultModel& m = *w().searchResultModel;
+        const SearchResultModel& m = *w().searchPage().resultModel();
         QCOMPARE(m.data(m.index(pieces, 1)).toString(), QStringLiteral("7"));
 
-        w().搜索文本->setPlainText(QStringLiteral("a1b22"));
+        editBox(w(), "搜索文本")->setPlainText(QStringLiteral("a1b22"));
         QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|1"), QStringLiteral("(2)|22")}));
     }
 
@@ -119,16 +119,16 @@ private slots:
     {
         const QString line = QStringLiteral("The quick brown fox 跳过 the lazy dog.") + u'\n';
         const QString text = line.repeated(4 * 1000 * 1000 / line.size());
-        m_bench->setQuietly(w().搜索文本, text);
-        w().表达式->setPlainText(QStringLiteral("([\\s\\S]+)"));
+        m_bench->setQuietly(editBox(w(), "搜索文本"), text);
+        editBox(w(), "表达式")->setPlainText(QStringLiteral("([\\s\\S]+)"));
         QCOMPARE(caption(), CountCaption + QStringLiteral("1,子匹配数量:1"));
-        const SearchResultModel& m = *w().searchResultModel;
+        const SearchResultModel& m = *w().searchPage().resultModel();
         QCOMPARE(m.rowCount(), 1);
         QVERIFY(m.data(m.index(0, 1)).toString() == text);
         QVERIFY(m.data(m.index(0, 2)).toString() == text);
-        QVERIFY(w().搜索结果->horizontalHeader()->sectionSize(1) <= 1 << 16);
+        QVERIFY(reportList(w(), "搜索结果")->horizontalHeader()->sectionSize(1) <= 1 << 16);
 
-        w().表达式->setPlainText(QStringLiteral("fox"));
+        editBox(w(), "表达式")->setPlainText(QStringLiteral("fox"));
         QCOMPARE(m.rowCount(), int(text.size() / line.size()));
     }
 
@@ -182,8 +182,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QFETCH(int, columns);
-        m_bench->setQuietly(w().搜索文本, text);
-        w().表达式->setPlainText(pattern);
+        m_bench->setQuietly(editBox(w(), "搜索文本"), text);
+        editBox(w(), "表达式")->setPlainText(pattern);
 
         const QString shown = caption();
         if (expected == ErrorCaption) {
@@ -193,10 +193,10 @@ private slots:
             QVERIFY2(shown.startsWith(expected), qPrintable(shown));
         }
         if (columns >= 0)
-            QCOMPARE(w().searchResultModel->columnCount(), columns);
+            QCOMPARE(w().searchPage().resultModel()->columnCount(), columns);
 
         // The window goes on as usual.
-        w().表达式->setPlainText(QStringLiteral("."));
+        editBox(w(), "表达式")->setPlainText(QStringLiteral("."));
         QVERIFY2(caption().startsWith(CountCaption), qPrintable(caption()));
     }
 };

@@ -2,69 +2,86 @@
 // change and after a splitter drag, and the window placement that the settings store.
 
 #include "AppGlobals.h"
+#include "FormParts.h"
 #include "MainLayout.h"
-#include "MainWindow.h"
+#include "ReferenceTexts.h"
+#include "TextSplit.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 Q_DECLARE_METATYPE(WindowPlacement)
 
 namespace {
 
-// The rectangles of FormGeometry by component name, for the expectations of the table.
-const std::map<QString, LayoutRect FormGeometry::*>& fields()
+// The rectangle of one component in a FormGeometry.
+using Field = std::function<LayoutRect&(FormGeometry&)>;
+
+// The components of one box section of an input page, as the form stacks them: the header, the
+// labels lying over it, the box, the bar below it (none below a page's last box).
+struct SectionNames
 {
-    using G = FormGeometry;
-    static const std::map<QString, LayoutRect G::*> map{
-        {QStringLiteral("符框"), &G::符框},
-        {QStringLiteral("选择夹"), &G::选择夹},
-        {QStringLiteral("框1"), &G::框1},
-        {QStringLiteral("框2"), &G::框2},
-        {QStringLiteral("框3"), &G::框3},
-        {QStringLiteral("标签2"), &G::标签2},
-        {QStringLiteral("搜索文本"), &G::搜索文本},
-        {QStringLiteral("分隔条_搜索1"), &G::分隔条_搜索1},
-        {QStringLiteral("标签1"), &G::标签1},
-        {QStringLiteral("标签22"), &G::标签22},
-        {QStringLiteral("标签8"), &G::标签8},
-        {QStringLiteral("标签9"), &G::标签9},
-        {QStringLiteral("表达式"), &G::表达式},
-        {QStringLiteral("分隔条_搜索2"), &G::分隔条_搜索2},
-        {QStringLiteral("标签3"), &G::标签3},
-        {QStringLiteral("标签13"), &G::标签13},
-        {QStringLiteral("标签12"), &G::标签12},
-        {QStringLiteral("标签19"), &G::标签19},
-        {QStringLiteral("搜索结果"), &G::搜索结果},
-        {QStringLiteral("标签5"), &G::标签5},
-        {QStringLiteral("替换文本"), &G::替换文本},
-        {QStringLiteral("分隔条_替换1"), &G::分隔条_替换1},
-        {QStringLiteral("标签6"), &G::标签6},
-        {QStringLiteral("标签25"), &G::标签25},
-        {QStringLiteral("标签14"), &G::标签14},
-        {QStringLiteral("标签15"), &G::标签15},
-        {QStringLiteral("匹配表达式"), &G::匹配表达式},
-        {QStringLiteral("分隔条_替换2"), &G::分隔条_替换2},
-        {QStringLiteral("标签4"), &G::标签4},
-        {QStringLiteral("标签24"), &G::标签24},
-        {QStringLiteral("标签16"), &G::标签16},
-        {QStringLiteral("标签17"), &G::标签17},
-        {QStringLiteral("替换表达式"), &G::替换表达式},
-        {QStringLiteral("分隔条_替换3"), &G::分隔条_替换3},
-        {QStringLiteral("标签7"), &G::标签7},
-        {QStringLiteral("标签18"), &G::标签18},
-        {QStringLiteral("标签26"), &G::标签26},
-        {QStringLiteral("替换结果"), &G::替换结果},
-        {QStringLiteral("语法"), &G::语法},
-        {QStringLiteral("超级链接框1"), &G::超级链接框1},
-        {QStringLiteral("超级链接框2"), &G::超级链接框2},
-        {QStringLiteral("超级链接框3"), &G::超级链接框3},
-    };
+    const char* header;
+    QStringList labels;
+    const char* box;
+    const char* bar;
+};
+
+// The rectangles of FormGeometry by component name, for the expectations of the table.
+const std::map<QString, Field>& fields()
+{
+    static const std::map<QString, Field> map = [] {
+        using G = FormGeometry;
+        const auto plain = [](LayoutRect G::*rect) {
+            return Field([rect](G& g) -> LayoutRect& { return g.*rect; });
+        };
+        std::map<QString, Field> m{
+            {QStringLiteral("符框"), plain(&G::符框)},
+            {QStringLiteral("选择夹"), plain(&G::选择夹)},
+            {QStringLiteral("框1"), plain(&G::pageFrame)},
+            {QStringLiteral("框2"), plain(&G::pageFrame)},
+            {QStringLiteral("框3"), plain(&G::pageFrame)},
+            {QStringLiteral("语法"), plain(&G::语法)},
+            {QStringLiteral("超级链接框1"), plain(&G::超级链接框1)},
+            {QStringLiteral("超级链接框2"), plain(&G::超级链接框2)},
+            {QStringLiteral("超级链接框3"), plain(&G::超级链接框3)},
+        };
+        const auto addPage = [&m](std::vector<BoxSectionGeometry> G::*page,
+                                  const QList<SectionNames>& sections) {
+            for (int i = 0; i < sections.size(); ++i) {
+                const SectionNames& s = sections[i];
+                m[QString::fromUtf8(s.header)] = [page, i](G& g) -> LayoutRect& {
+                    return (g.*page)[i].header;
+                };
+                for (int k = 0; k < s.labels.size(); ++k)
+                    m[s.labels[k]] = [page, i, k](G& g) -> LayoutRect& { return (g.*page)[i].labels[k]; };
+                m[QString::fromUtf8(s.box)] = [page, i](G& g) -> LayoutRect& { return (g.*page)[i].box; };
+                if (s.bar)
+                    m[QString::fromUtf8(s.bar)] = [page, i](G& g) -> LayoutRect& {
+                        return *(g.*page)[i].splitter;
+                    };
+            }
+        };
+        addPage(&G::searchPage, {{"标签2", {"标签23", "标签10", "标签11"}, "搜索文本", "分隔条_搜索1"},
+                                 {"标签1", {"标签22", "标签8", "标签9"}, "表达式", "分隔条_搜索2"},
+                                 {"标签3", {"标签13", "标签12", "标签19"}, "搜索结果", nullptr}});
+        addPage(&G::replacePage, {{"标签5", {"标签27", "标签20", "标签21"}, "替换文本", "分隔条_替换1"},
+                                  {"标签6", {"标签25", "标签14", "标签15"}, "匹配表达式", "分隔条_替换2"},
+                                  {"标签4", {"标签24", "标签16", "标签17"}, "替换表达式", "分隔条_替换3"},
+                                  {"标签7", {"标签18", "标签26"}, "替换结果", nullptr}});
+        return m;
+    }();
     return map;
+}
+
+LayoutRect rectOf(FormGeometry g, const QString& name)
+{
+    return fields().at(name)(g);
 }
 
 // "name=left,top,width,height" with "*" for a value not checked.
@@ -74,7 +91,7 @@ void checkExpectation(const FormGeometry& g, const QString& expectation)
     QVERIFY2(parts.size() == 2, qPrintable(expectation));
     const auto field = fields().find(parts[0]);
     QVERIFY2(field != fields().end(), qPrintable(parts[0]));
-    const LayoutRect r = g.*(field->second);
+    const LayoutRect r = rectOf(g, parts[0]);
     const int actual[] = {r.left, r.top, r.width, r.height};
     const QStringList wanted = parts[1].split(QLatin1Char(','));
     QVERIFY2(wanted.size() == 4, qPrintable(expectation));
@@ -93,11 +110,11 @@ void checkExpectation(const FormGeometry& g, const QString& expectation)
 
 // The common width of every box, header label and bar.
 const QStringList commonWidthComponents{
-    QStringLiteral("搜索文本"),     QStringLiteral("表达式"),     QStringLiteral("搜索结果"),
-    QStringLiteral("标签1"),        QStringLiteral("标签2"),      QStringLiteral("标签3"),
-    QStringLiteral("标签4"),        QStringLiteral("标签5"),      QStringLiteral("标签6"),
-    QStringLiteral("标签7"),        QStringLiteral("替换文本"),   QStringLiteral("匹配表达式"),
-    QStringLiteral("替换表达式"),   QStringLiteral("替换结果"),   QStringLiteral("语法"),
+    QStringLiteral("搜索文本"),     QStringLiteral("表达式"),       QStringLiteral("搜索结果"),
+    QStringLiteral("标签1"),        QStringLiteral("标签2"),        QStringLiteral("标签3"),
+    QStringLiteral("标签4"),        QStringLiteral("标签5"),        QStringLiteral("标签6"),
+    QStringLiteral("标签7"),        QStringLiteral("替换文本"),     QStringLiteral("匹配表达式"),
+    QStringLiteral("替换表达式"),   QStringLiteral("替换结果"),     QStringLiteral("语法"),
     QStringLiteral("分隔条_替换3"), QStringLiteral("分隔条_替换2"), QStringLiteral("分隔条_替换1"),
     QStringLiteral("分隔条_搜索2"), QStringLiteral("分隔条_搜索1")};
 
@@ -108,9 +125,7 @@ constexpr int FormClientHeight = 568;
 // The geometry of every component of the form, by name.
 std::map<QString, QRect> snapshot(const QWidget& window)
 {
-    QStringList names{QStringLiteral("框4"),   QStringLiteral("经典正则组"), QStringLiteral("标签23"),
-                      QStringLiteral("标签10"), QStringLiteral("标签11"),    QStringLiteral("标签27"),
-                      QStringLiteral("标签20"), QStringLiteral("标签21")};
+    QStringList names{QStringLiteral("框4"), QStringLiteral("经典正则组")};
     for (const auto& field : fields())
         names << field.first;
     std::map<QString, QRect> result;
@@ -119,7 +134,7 @@ std::map<QString, QRect> snapshot(const QWidget& window)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 class LayoutTest : public QObject
 {
@@ -130,6 +145,9 @@ private slots:
 
     void arithmetic_data();
     void arithmetic();
+    void symbolButtonWidth_data();
+    void symbolButtonWidth();
+    void shippedSymbolButtonsEndAt670();
     void minimisedThenRestoredGivesTheSameRectangles();
     void windowAppliesLayoutOnShowAndResize();
     void splitterHandlingMovesBarAndLaysOut();
@@ -145,64 +163,84 @@ void LayoutTest::arithmetic_data()
     QTest::addColumn<int>("clientWidth");
     QTest::addColumn<int>("clientHeight");
     QTest::addColumn<int>("tabHeight");
-    QTest::addColumn<QList<int>>("barTops");  // 搜索1, 搜索2, 替换1, 替换2, 替换3
+    QTest::addColumn<QList<int>>("barTops"); // 搜索1, 搜索2, 替换1, 替换2, 替换3
     QTest::addColumn<int>("commonWidth");
     QTest::addColumn<QStringList>("expected");
 
     const QList<int> formBars{136, 225, 136, 225, 314};
 
     QTest::newRow("form values") << FormClientWidth << FormClientHeight << 20 << formBars << 663
-                                 << QStringList{
-                                        "符框=0,0,681,30",       "选择夹=0,30,681,538",   "框1=1,24,679,514",
-                                        "框2=1,24,679,514",      "框3=1,24,679,514",      "标签2=8,8,*,24",
-                                        "搜索文本=8,31,*,105",   "标签1=8,148,*,24",      "标签22=8,148,64,24",
-                                        "标签8=71,148,64,24",    "标签9=134,148,64,24",   "表达式=8,171,*,54",
-                                        "标签3=8,237,*,24",      "标签13=8,237,64,24",    "标签12=71,237,64,24",
-                                        "标签19=134,237,64,24",  "搜索结果=8,260,*,244",  "替换文本=8,31,*,105",
-                                        "标签6=8,148,*,24",      "标签25=8,148,64,24",    "匹配表达式=8,171,*,54",
-                                        "标签4=8,237,*,24",      "标签24=8,237,64,24",    "替换表达式=8,260,*,54",
-                                        "标签7=8,326,*,24",      "标签18=8,326,64,24",    "标签26=71,326,64,24",
-                                        "替换结果=8,349,*,155",  "语法=8,9,*,481",        "超级链接框1=4,490,264,24",
-                                        "超级链接框2=287,490,184,24", "超级链接框3=482,490,184,24",
-                                        "分隔条_搜索1=8,136,*,12"};
+                                 << QStringList{"符框=0,0,681,30",
+                                                "选择夹=0,30,681,538",
+                                                "框1=1,24,679,514",
+                                                "框2=1,24,679,514",
+                                                "框3=1,24,679,514",
+                                                "标签2=8,8,*,24",
+                                                "搜索文本=8,31,*,105",
+                                                "标签1=8,148,*,24",
+                                                "标签22=8,148,64,24",
+                                                "标签8=71,148,64,24",
+                                                "标签9=134,148,64,24",
+                                                "表达式=8,171,*,54",
+                                                "标签3=8,237,*,24",
+                                                "标签13=8,237,64,24",
+                                                "标签12=71,237,64,24",
+                                                "标签19=134,237,64,24",
+                                                "搜索结果=8,260,*,244",
+                                                "替换文本=8,31,*,105",
+                                                "标签6=8,148,*,24",
+                                                "标签25=8,148,64,24",
+                                                "匹配表达式=8,171,*,54",
+                                                "标签4=8,237,*,24",
+                                                "标签24=8,237,64,24",
+                                                "替换表达式=8,260,*,54",
+                                                "标签7=8,326,*,24",
+                                                "标签18=8,326,64,24",
+                                                "标签26=71,326,64,24",
+                                                "替换结果=8,349,*,155",
+                                                "语法=8,9,*,481",
+                                                "超级链接框1=4,490,264,24",
+                                                "超级链接框2=287,490,184,24",
+                                                "超级链接框3=482,490,184,24",
+                                                "分隔条_搜索1=8,136,*,12"};
 
     QTest::newRow("search bar 1 dragged down 40")
         << FormClientWidth << FormClientHeight << 20 << QList<int>{176, 225, 136, 225, 314} << 663
-        << QStringList{"搜索文本=8,31,*,145", "标签1=8,188,*,24",   "标签22=8,188,64,24", "标签8=71,188,64,24",
-                       "标签9=134,188,64,24", "表达式=8,211,*,14",  "标签3=8,237,*,24",   "搜索结果=8,260,*,244",
-                       "替换文本=8,31,*,105"};
+        << QStringList{"搜索文本=8,31,*,145", "标签1=8,188,*,24",     "标签22=8,188,64,24",
+                       "标签8=71,188,64,24",  "标签9=134,188,64,24",  "表达式=8,211,*,14",
+                       "标签3=8,237,*,24",    "搜索结果=8,260,*,244", "替换文本=8,31,*,105"};
 
     QTest::newRow("search bar 2 dragged up 30")
         << FormClientWidth << FormClientHeight << 20 << QList<int>{136, 195, 136, 225, 314} << 663
-        << QStringList{"表达式=8,171,*,24", "标签3=8,207,*,24", "标签13=8,207,64,24", "标签12=71,207,64,24",
-                       "标签19=134,207,64,24", "搜索结果=8,230,*,274"};
+        << QStringList{"表达式=8,171,*,24",   "标签3=8,207,*,24",     "标签13=8,207,64,24",
+                       "标签12=71,207,64,24", "标签19=134,207,64,24", "搜索结果=8,230,*,274"};
 
     QTest::newRow("replace bars moved")
         << FormClientWidth << FormClientHeight << 20 << QList<int>{136, 225, 100, 300, 400} << 663
-        << QStringList{"替换文本=8,31,*,69",     "标签6=8,112,*,24",     "标签15=134,112,64,24",
-                       "匹配表达式=8,135,*,165", "标签4=8,312,*,24",     "标签17=134,312,64,24",
-                       "替换表达式=8,335,*,65",  "标签7=8,412,*,24",     "标签26=71,412,64,24",
+        << QStringList{"替换文本=8,31,*,69",     "标签6=8,112,*,24", "标签15=134,112,64,24",
+                       "匹配表达式=8,135,*,165", "标签4=8,312,*,24", "标签17=134,312,64,24",
+                       "替换表达式=8,335,*,65",  "标签7=8,412,*,24", "标签26=71,412,64,24",
                        "替换结果=8,435,*,69"};
 
     QTest::newRow("maximised 1280 x 994")
         << 1280 << 994 << 20 << formBars << 1262
-        << QStringList{"选择夹=0,30,1280,964", "框1=1,24,1278,940",   "搜索结果=8,260,*,670",
-                       "替换结果=8,349,*,581", "语法=8,9,*,907",      "超级链接框1=4,916,264,24",
+        << QStringList{"选择夹=0,30,1280,964",       "框1=1,24,1278,940",    "搜索结果=8,260,*,670",
+                       "替换结果=8,349,*,581",       "语法=8,9,*,907",       "超级链接框1=4,916,264,24",
                        "超级链接框3=482,916,184,24", "标签19=134,237,64,24", "标签26=71,326,64,24"};
 
-    QTest::newRow("taller tab header")
-        << FormClientWidth << FormClientHeight << 26 << formBars << 663
-        << QStringList{"框1=1,30,679,508", "框3=1,30,679,508", "搜索结果=8,260,*,238", "超级链接框2=287,484,184,24"};
+    QTest::newRow("taller tab header") << FormClientWidth << FormClientHeight << 26 << formBars << 663
+                                       << QStringList{"框1=1,30,679,508", "框3=1,30,679,508",
+                                                      "搜索结果=8,260,*,238", "超级链接框2=287,484,184,24"};
 
     QTest::newRow("minimised: zero client size")
         << 0 << 0 << 20 << formBars << -18
-        << QStringList{"符框=0,0,0,30",        "选择夹=0,30,0,-30",      "框1=1,24,-2,-54",
+        << QStringList{"符框=0,0,0,30",         "选择夹=0,30,0,-30",     "框1=1,24,-2,-54",
                        "搜索结果=8,260,*,-324", "替换结果=8,349,*,-413", "超级链接框3=482,-78,184,24",
                        "语法=8,9,*,-87",        "搜索文本=8,31,*,105"};
 
     QTest::newRow("bar dragged above the box it bounds")
         << FormClientWidth << FormClientHeight << 20 << QList<int>{20, 225, 136, 225, 250} << 663
-        << QStringList{"搜索文本=8,31,*,-11", "标签1=8,32,*,24", "表达式=8,55,*,170",
+        << QStringList{"搜索文本=8,31,*,-11",    "标签1=8,32,*,24",  "表达式=8,55,*,170",
                        "替换表达式=8,260,*,-10", "标签7=8,262,*,24", "替换结果=8,285,*,219"};
 }
 
@@ -216,11 +254,11 @@ void LayoutTest::arithmetic()
     QFETCH(QStringList, expected);
 
     FormGeometry g = DesignFormGeometry();
-    g.分隔条_搜索1.top = barTops[0];
-    g.分隔条_搜索2.top = barTops[1];
-    g.分隔条_替换1.top = barTops[2];
-    g.分隔条_替换2.top = barTops[3];
-    g.分隔条_替换3.top = barTops[4];
+    const QStringList bars{QStringLiteral("分隔条_搜索1"), QStringLiteral("分隔条_搜索2"),
+                           QStringLiteral("分隔条_替换1"), QStringLiteral("分隔条_替换2"),
+                           QStringLiteral("分隔条_替换3")};
+    for (int i = 0; i < bars.size(); ++i)
+        fields().at(bars[i])(g).top = barTops[i];
 
     const FormGeometry out = ComputeMainLayout(g, clientWidth, clientHeight, tabHeight);
     for (const QString& e : expected) {
@@ -229,13 +267,40 @@ void LayoutTest::arithmetic()
             return;
     }
     for (const QString& name : commonWidthComponents)
-        QVERIFY2((out.*(fields().at(name))).width == commonWidth, qPrintable(name));
+        QVERIFY2(rectOf(out, name).width == commonWidth, qPrintable(name));
 
     // The bars themselves are inputs: the layout never moves them.
-    QCOMPARE(out.分隔条_搜索1.top, barTops[0]);
-    QCOMPARE(out.分隔条_替换3.top, barTops[4]);
+    for (int i = 0; i < bars.size(); ++i)
+        QCOMPARE(rectOf(out, bars[i]).top, barTops[i]);
     // A second run on its own output changes nothing.
     QVERIFY(ComputeMainLayout(out, clientWidth, clientHeight, tabHeight) == out);
+}
+
+void LayoutTest::symbolButtonWidth_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<int>("width");
+    QTest::newRow("one character") << "\\" << 11;
+    QTest::newRow("two characters") << "\\d" << 17;
+    QTest::newRow("(pattern)") << "(pattern)" << 59;
+    QTest::newRow("empty symbol") << "" << 5;
+    QTest::newRow("Chinese character counts two bytes") << "中" << 17;
+    QTest::newRow("character beyond GBK counts four bytes") << QString::fromUtf8("\xF0\x9F\x98\x80") << 29;
+}
+
+void LayoutTest::symbolButtonWidth()
+{
+    QFETCH(QString, symbol);
+    QFETCH(int, width);
+    QCOMPARE(SymbolButtonWidth(symbol), width);
+}
+
+void LayoutTest::shippedSymbolButtonsEndAt670()
+{
+    int x = SymbolBarFirstLeft;
+    for (const TablePair& row : ParseTableText(SyntaxTableText()))
+        x += SymbolButtonWidth(row.first);
+    QCOMPARE(x, 670);
 }
 
 void LayoutTest::minimisedThenRestoredGivesTheSameRectangles()
@@ -249,21 +314,23 @@ void LayoutTest::minimisedThenRestoredGivesTheSameRectangles()
 void LayoutTest::windowAppliesLayoutOnShowAndResize()
 {
     MainWindow window;
-    const int T = window.选择夹->tabHeaderHeight();
+    const int T = window.pageTabs().tabHeaderHeight();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QSize client : {window.size(), QSize(1000, 900), QSize(500, 420)}) {
         window.resize(client);
         QTRY_COMPARE(window.size(), client);
-        const FormGeometry expected = ComputeMainLayout(DesignFormGeometry(), client.width(), client.height(), T);
+        const FormGeometry expected =
+            ComputeMainLayout(DesignFormGeometry(), client.width(), client.height(), T);
         const std::map<QString, QRect> actual = snapshot(window);
-        for (const auto& [name, member] : fields()) {
-            const LayoutRect r = expected.*member;
+        for (const auto& field : fields()) {
+            const QString& name = field.first;
+            const LayoutRect r = rectOf(expected, name);
             QVERIFY2(actual.at(name) == QRect(r.left, r.top, r.width, r.height), qPrintable(name));
         }
         // The tab strip's pages share the frames' rectangle, the options bar stays put.
-        QCOMPARE(window.框4->geometry(), QRect(184, 32, 488, 20));
-        QCOMPARE(window.标签23->geometry(), QRect(8, 8, 64, 24));
+        QCOMPARE(window.optionsBar().geometry(), QRect(184, 32, 488, 20));
+        QCOMPARE(formLabel(window, "标签23")->geometry(), QRect(8, 8, 64, 24));
     }
 }
 
@@ -272,21 +339,21 @@ void LayoutTest::splitterHandlingMovesBarAndLaysOut()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.选择夹->setCurrentIndex(0);
-    const QRect results = window.搜索结果->geometry();
+    window.pageTabs().setCurrentIndex(0);
+    const QRect results = reportList(window, "搜索结果")->geometry();
 
     // Dragged down by 40 with the mouse: the bar takes its new top and the layout runs.
-    SplitterBar* bar = window.分隔条_搜索1;
+    SplitterBar* bar = splitterBar(window, "分隔条_搜索1");
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 6));
     QTest::mouseMove(bar, QPoint(20, 46));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(20, 46));
     QCOMPARE(bar->top(), 176);
-    QCOMPARE(window.搜索文本->height(), 145);
-    QCOMPARE(window.标签1->y(), 188);
-    QCOMPARE(window.标签22->y(), 188);
-    QCOMPARE(window.表达式->geometry().top(), 211);
-    QCOMPARE(window.表达式->height(), 14);
-    QCOMPARE(window.搜索结果->geometry(), results);
+    QCOMPARE(editBox(window, "搜索文本")->height(), 145);
+    QCOMPARE(formLabel(window, "标签1")->y(), 188);
+    QCOMPARE(formLabel(window, "标签22")->y(), 188);
+    QCOMPARE(editBox(window, "表达式")->geometry().top(), 211);
+    QCOMPARE(editBox(window, "表达式")->height(), 14);
+    QCOMPARE(reportList(window, "搜索结果")->geometry(), results);
 
     // Esc during a drag cancels it and leaves the window open.
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 6));
@@ -306,14 +373,14 @@ void LayoutTest::negativeSizesShowAsNothing()
     const QSize size = window.size();
 
     // A bar dragged above its box: the box gets no height, and comes back when the bar does.
-    window.onSplitterDragged(window.分隔条_替换3, 314, 250);
-    QCOMPARE(window.替换表达式->height(), 0);
-    window.onSplitterDragged(window.分隔条_替换3, 250, 314);
+    window.onSplitterDragged(splitterBar(window, "分隔条_替换3"), 314, 250);
+    QCOMPARE(editBox(window, "替换表达式")->height(), 0);
+    window.onSplitterDragged(splitterBar(window, "分隔条_替换3"), 250, 314);
 
     // A very small window, then the old size again: everything back in its place.
     window.resize(60, 40);
     QTRY_COMPARE(window.size(), QSize(60, 40));
-    QCOMPARE(window.搜索结果->height(), 0);
+    QCOMPARE(reportList(window, "搜索结果")->height(), 0);
     window.resize(size);
     QTRY_COMPARE(window.size(), size);
     const std::map<QString, QRect> after = snapshot(window);
@@ -324,10 +391,13 @@ void LayoutTest::negativeSizesShowAsNothing()
 void LayoutTest::placementRoundTrip_data()
 {
     QTest::addColumn<WindowPlacement>("placement");
-    QTest::newRow("design size, off centre") << WindowPlacement{QRect(40, 30, 684, 600), WindowShowState::Normal};
+    QTest::newRow("design size, off centre")
+        << WindowPlacement{QRect(40, 30, 684, 600), WindowShowState::Normal};
     QTest::newRow("larger") << WindowPlacement{QRect(10, 20, 900, 700), WindowShowState::Normal};
-    QTest::newRow("partly off the screen, right") << WindowPlacement{QRect(600, 500, 500, 400), WindowShowState::Normal};
-    QTest::newRow("off the screen, left and above") << WindowPlacement{QRect(-3000, -40, 900, 700), WindowShowState::Normal};
+    QTest::newRow("partly off the screen, right")
+        << WindowPlacement{QRect(600, 500, 500, 400), WindowShowState::Normal};
+    QTest::newRow("off the screen, left and above")
+        << WindowPlacement{QRect(-3000, -40, 900, 700), WindowShowState::Normal};
 }
 
 // A placement read when the window closes and applied to the next window, before it is shown,
@@ -339,7 +409,7 @@ void LayoutTest::placementRoundTrip()
     for (int run = 0; run < 3; ++run) {
         MainWindow window;
         ApplyWindowPlacement(window, stored);
-        QCOMPARE(ReadWindowPlacement(window), stored);  // before the window is shown
+        QCOMPARE(ReadWindowPlacement(window), stored); // before the window is shown
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.frameGeometry(), placement.frame);
@@ -378,7 +448,7 @@ void LayoutTest::maximisedPlacementKeepsNormalRectangle()
     // Maximised, the layout fills the screen's available area.
     const QRect area = window.screen()->availableGeometry();
     QTRY_COMPARE(window.frameGeometry(), area);
-    QCOMPARE(window.框1->width(), window.width() - 2);
+    QCOMPARE(window.searchPage().width(), window.width() - 2);
 
     SetWindowShowState(window, WindowShowState::Normal);
     QTRY_COMPARE(WindowState(window), WindowShowState::Normal);

@@ -2,10 +2,9 @@
 // start-up and what clicking and choosing put into the expression boxes.
 #include "AppGlobals.h"
 #include "FitColumnWidths.h"
+#include "FormParts.h"
 #include "InsertIntoTarget.h"
-#include "MainWindow.h"
 #include "ReferenceTexts.h"
-#include "SearchResultModel.h"
 #include "SyntaxReferenceView.h"
 #include "TextSplit.h"
 
@@ -28,28 +27,27 @@ class ReferenceAidsTest : public QObject
 private:
     std::unique_ptr<MainWindow> w;
 
-    // The symbol buttons in the order of their tags.
+    // The symbol buttons in the order of their entries; the template has none.
     QList<SymbolButton*> symbolButtons() const
     {
         QList<SymbolButton*> buttons;
-        for (SymbolButton* b : w->符框->findChildren<SymbolButton*>(Qt::FindDirectChildrenOnly)) {
-            if (b->property(kSymbolTagProperty).isValid())
+        for (SymbolButton* b : w->symbolBar().findChildren<SymbolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (b->entry() > 0)
                 buttons.append(b);
         }
-        std::sort(buttons.begin(), buttons.end(), [](SymbolButton* a, SymbolButton* b) {
-            return a->property(kSymbolTagProperty).toInt() < b->property(kSymbolTagProperty).toInt();
-        });
+        std::sort(buttons.begin(), buttons.end(),
+                  [](SymbolButton* a, SymbolButton* b) { return a->entry() < b->entry(); });
         return buttons;
     }
 
     SymbolButton* button(int tag) const { return symbolButtons().value(tag - 1); }
 
-    int itemIndex(const QString& title) const { return w->经典正则组->findText(title); }
+    int itemIndex(const QString& title) const { return catalogueBox(*w)->findText(title); }
 
     // Opens the combo box's list and clicks item `row`, as the user does.
     void clickListItem(int row)
     {
-        QComboBox* combo = w->经典正则组;
+        QComboBox* combo = catalogueBox(*w);
         combo->showPopup();
         QAbstractItemView* list = combo->view();
         QTRY_VERIFY(list->isVisible());
@@ -81,7 +79,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         // The form's page may have been restored from settings: start every test on the search page.
-        w->选择夹->setCurrentIndex(0);
+        w->pageTabs().setCurrentIndex(0);
     }
 
     void cleanup() { w.reset(); }
@@ -89,28 +87,28 @@ private slots:
     void syntaxListHas31RowsInTableOrder()
     {
         const QList<TablePair> lines = ParseTableText(SyntaxTableText());
-        QCOMPARE(w->syntaxModel->rowCount(), 31);
+        QCOMPARE(w->syntaxPage().syntaxModel()->rowCount(), 31);
         QCOMPARE(Globals().SyntaxEntries.size(), 31);
         for (int r = 0; r < 31; ++r) {
-            QCOMPARE(w->syntaxModel->item(r, 0)->text(), lines.at(r).first);
-            QCOMPARE(w->syntaxModel->item(r, 1)->text(), lines.at(r).second);
+            QCOMPARE(w->syntaxPage().syntaxModel()->item(r, 0)->text(), lines.at(r).first);
+            QCOMPARE(w->syntaxPage().syntaxModel()->item(r, 1)->text(), lines.at(r).second);
             QCOMPARE(Globals().SyntaxEntries.at(r).symbol, lines.at(r).first);
             QCOMPARE(Globals().SyntaxEntries.at(r).description, lines.at(r).second);
         }
-        QCOMPARE(w->syntaxModel->item(7, 0)->text(), QStringLiteral("(pattern)"));
+        QCOMPARE(w->syntaxPage().syntaxModel()->item(7, 0)->text(), QStringLiteral("(pattern)"));
         // Fitted: the explanation column is wider than its design width of 50.
-        QVERIFY(w->语法->columnWidth(1) > 50);
+        QVERIFY(reportList(*w, "语法")->columnWidth(1) > 50);
     }
 
     void syntaxColumnsFittedAsTheViewMeasuresEveryCell()
     {
         // Start-up fits the list from the explanations' measured advances; the view's own
         // measuring of every cell must come to the same widths.
-        const int symbolWidth = w->语法->columnWidth(0);
-        const int explanationWidth = w->语法->columnWidth(1);
-        FitColumnWidths(w->语法);
-        QCOMPARE(w->语法->columnWidth(0), symbolWidth);
-        QCOMPARE(w->语法->columnWidth(1), explanationWidth);
+        const int symbolWidth = reportList(*w, "语法")->columnWidth(0);
+        const int explanationWidth = reportList(*w, "语法")->columnWidth(1);
+        FitColumnWidths(reportList(*w, "语法"));
+        QCOMPARE(reportList(*w, "语法")->columnWidth(0), symbolWidth);
+        QCOMPARE(reportList(*w, "语法")->columnWidth(1), explanationWidth);
     }
 
     void tooltipTablesAsWideAsTheirText()
@@ -133,7 +131,7 @@ private slots:
         int x = 5;
         for (int i = 0; i < buttons.size(); ++i) {
             SymbolButton* b = buttons.at(i);
-            QCOMPARE(b->property(kSymbolTagProperty).toString(), QString::number(i + 1));
+            QCOMPARE(b->entry(), i + 1);
             QCOMPARE(b->text(), Globals().SyntaxEntries.at(i).symbol);
             QCOMPARE(b->geometry().left(), x);
             QCOMPARE(b->geometry().top(), 5);
@@ -143,10 +141,10 @@ private slots:
             x += b->width();
         }
         QCOMPARE(x, 670);
-        QCOMPARE(button(1)->width(), 11);   // "\"
-        QCOMPARE(button(19)->width(), 17);  // "\d"
-        QCOMPARE(button(8)->width(), 59);   // "(pattern)"
-        QVERIFY(w->符_->isHidden());
+        QCOMPARE(button(1)->width(), 11);  // "\"
+        QCOMPARE(button(19)->width(), 17); // "\d"
+        QCOMPARE(button(8)->width(), 59);  // "(pattern)"
+        QVERIFY(symbolTemplate(*w)->isHidden());
     }
 
     void tooltipShowsWholeTextWrappedAt400()
@@ -156,30 +154,29 @@ private slots:
         QVERIFY(dollar->toolTip().contains(description.toHtmlEscaped()));
         QToolTip::showText(dollar->mapToGlobal(QPoint(2, 2)), dollar->toolTip(), dollar);
         QLabel* tip = nullptr;
-        QTRY_VERIFY((tip = qApp->findChild<QLabel*>(QStringLiteral("qtooltip_label")))
-                    || [&] {
-                           for (QWidget* top : QApplication::topLevelWidgets())
-                               if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible())
-                                   tip = qobject_cast<QLabel*>(top);
-                           return tip != nullptr;
-                       }());
+        QTRY_VERIFY((tip = qApp->findChild<QLabel*>(QStringLiteral("qtooltip_label"))) || [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible())
+                    tip = qobject_cast<QLabel*>(top);
+            return tip != nullptr;
+        }());
         const int lineHeight = QFontMetrics(QToolTip::font()).height();
         QVERIFY2(tip->width() <= 420, qPrintable(QString::number(tip->width())));
         QVERIFY2(tip->width() >= 380, qPrintable(QString::number(tip->width())));
-        QVERIFY(tip->height() >= 3 * lineHeight);  // a long text wraps onto several lines
+        QVERIFY(tip->height() >= 3 * lineHeight); // a long text wraps onto several lines
         QToolTip::hideText();
     }
 
     void symbolReplacesSelection_caretAfterIt_focusInBox()
     {
-        focusAndSelect(w->表达式, QStringLiteral("abc"), 1, 2);
-        QSignalSpy changed(w->表达式, &QPlainTextEdit::textChanged);
-        w->搜索文本->setFocus();  // the target stays 表达式
+        focusAndSelect(editBox(*w, "表达式"), QStringLiteral("abc"), 1, 2);
+        QSignalSpy changed(editBox(*w, "表达式"), &QPlainTextEdit::textChanged);
+        editBox(*w, "搜索文本")->setFocus(); // the target stays 表达式
         QTest::mouseClick(button(19), Qt::LeftButton);
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\dc"));
-        QCOMPARE(w->表达式->textCursor().position(), 3);
-        QVERIFY(!w->表达式->textCursor().hasSelection());
-        QVERIFY(w->表达式->hasFocus());
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("a\\dc"));
+        QCOMPARE(editBox(*w, "表达式")->textCursor().position(), 3);
+        QVERIFY(!editBox(*w, "表达式")->textCursor().hasSelection());
+        QVERIFY(editBox(*w, "表达式")->hasFocus());
         QVERIFY(changed.count() >= 1);
     }
 
@@ -197,9 +194,9 @@ private slots:
     {
         QFETCH(int, tag);
         QFETCH(QString, inserted);
-        focusAndSelect(w->表达式, QStringLiteral("x"), 1, 1);
+        focusAndSelect(editBox(*w, "表达式"), QStringLiteral("x"), 1, 1);
         QTest::mouseClick(button(tag), Qt::LeftButton);
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x") + inserted);
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("x") + inserted);
     }
 
     void theTwoNewlineButtonsDifferInTheirTips()
@@ -214,43 +211,44 @@ private slots:
 
     void nothingHappensBeforeAnExpressionBoxHadTheFocus()
     {
-        w->搜索文本->setFocus();
+        editBox(*w, "搜索文本")->setFocus();
         QTest::mouseClick(button(19), Qt::LeftButton);
         clickListItem(itemIndex(QStringLiteral("匹配IP地址")));
-        for (QPlainTextEdit* box : {w->表达式, w->匹配表达式, w->替换表达式})
+        for (QPlainTextEdit* box :
+             {editBox(*w, "表达式"), editBox(*w, "匹配表达式"), editBox(*w, "替换表达式")})
             QVERIFY(box->toPlainText().isEmpty());
-        QVERIFY(w->搜索文本->toPlainText().isEmpty());
-        QCOMPARE(w->经典正则组->currentText(), QStringLiteral("匹配IP地址"));
-        QVERIFY(!w->表达式->hasFocus());
+        QVERIFY(editBox(*w, "搜索文本")->toPlainText().isEmpty());
+        QCOMPARE(catalogueBox(*w)->currentText(), QStringLiteral("匹配IP地址"));
+        QVERIFY(!editBox(*w, "表达式")->hasFocus());
     }
 
     void insertsIntoReplaceBoxWhileSyntaxPageIsShown()
     {
-        w->选择夹->setCurrentIndex(1);
-        QTest::mouseClick(w->匹配表达式->viewport(), Qt::LeftButton);
-        QVERIFY(w->匹配表达式->hasFocus());
-        w->选择夹->setCurrentIndex(2);
-        QTest::mouseClick(button(5), Qt::LeftButton);  // "+"
-        QCOMPARE(w->匹配表达式->toPlainText(), QStringLiteral("+"));
-        QCOMPARE(w->选择夹->currentIndex(), 2);
-        QCOMPARE(QApplication::focusWidget(), w->匹配表达式);
-        QVERIFY(w->表达式->toPlainText().isEmpty());
+        w->pageTabs().setCurrentIndex(1);
+        QTest::mouseClick(editBox(*w, "匹配表达式")->viewport(), Qt::LeftButton);
+        QVERIFY(editBox(*w, "匹配表达式")->hasFocus());
+        w->pageTabs().setCurrentIndex(2);
+        QTest::mouseClick(button(5), Qt::LeftButton); // "+"
+        QCOMPARE(editBox(*w, "匹配表达式")->toPlainText(), QStringLiteral("+"));
+        QCOMPARE(w->pageTabs().currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), editBox(*w, "匹配表达式"));
+        QVERIFY(editBox(*w, "表达式")->toPlainText().isEmpty());
     }
 
     void subjectTextDoesNotBecomeTheTarget()
     {
-        QTest::mouseClick(w->表达式->viewport(), Qt::LeftButton);
-        QTest::mouseClick(w->搜索文本->viewport(), Qt::LeftButton);
-        QVERIFY(w->搜索文本->hasFocus());
-        QTest::mouseClick(button(2), Qt::LeftButton);  // "^"
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("^"));
-        QVERIFY(w->搜索文本->toPlainText().isEmpty());
-        QVERIFY(w->表达式->hasFocus());
+        QTest::mouseClick(editBox(*w, "表达式")->viewport(), Qt::LeftButton);
+        QTest::mouseClick(editBox(*w, "搜索文本")->viewport(), Qt::LeftButton);
+        QVERIFY(editBox(*w, "搜索文本")->hasFocus());
+        QTest::mouseClick(button(2), Qt::LeftButton); // "^"
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("^"));
+        QVERIFY(editBox(*w, "搜索文本")->toPlainText().isEmpty());
+        QVERIFY(editBox(*w, "表达式")->hasFocus());
     }
 
     void catalogueHas37ItemsAndShowsItsTitle()
     {
-        QComboBox* combo = w->经典正则组;
+        QComboBox* combo = catalogueBox(*w);
         QCOMPARE(combo->count(), 37);
         QCOMPARE(Globals().ClassicEntries.size(), 37);
         QCOMPARE(combo->itemText(0), QStringLiteral("*** 网页 ***"));
@@ -267,8 +265,10 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("IP address") << "匹配IP地址" << "\\d+\\.\\d+\\.\\d+\\.\\d+";
-        QTest::newRow("negative integer keeps its trailing space") << "匹配负整数" << "^-[1-9]\\d*$ ";
+        QTest::newRow("IP address") << "匹配IP地址"
+                                    << "\\d+\\.\\d+\\.\\d+\\.\\d+";
+        QTest::newRow("negative integer keeps its trailing space") << "匹配负整数"
+                                                                   << "^-[1-9]\\d*$ ";
         QTest::newRow("last item") << "匹配非正浮点数(负浮点数 + 0)"
                                    << "^(-([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*))|0?\\.0+|0$";
     }
@@ -277,52 +277,54 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(QString, pattern);
-        QTest::mouseClick(w->表达式->viewport(), Qt::LeftButton);
+        QTest::mouseClick(editBox(*w, "表达式")->viewport(), Qt::LeftButton);
         clickListItem(itemIndex(title));
-        QCOMPARE(w->表达式->toPlainText(), pattern);
-        QCOMPARE(w->表达式->textCursor().position(), pattern.size());
-        QVERIFY(w->表达式->hasFocus());
-        QCOMPARE(w->经典正则组->currentText(), title);
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), pattern);
+        QCOMPARE(editBox(*w, "表达式")->textCursor().position(), pattern.size());
+        QVERIFY(editBox(*w, "表达式")->hasFocus());
+        QCOMPARE(catalogueBox(*w)->currentText(), title);
     }
 
     void keyboardInTheList_onlyEnterChooses()
     {
-        focusAndSelect(w->表达式, QStringLiteral("x"), 1, 1);
-        QComboBox* combo = w->经典正则组;
+        focusAndSelect(editBox(*w, "表达式"), QStringLiteral("x"), 1, 1);
+        QComboBox* combo = catalogueBox(*w);
         combo->setCurrentIndex(itemIndex(QStringLiteral("匹配IP地址")));
         combo->showPopup();
         QAbstractItemView* list = combo->view();
         QTRY_VERIFY(list->isVisible());
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x"));  // moving the highlight inserts nothing
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(),
+                 QStringLiteral("x")); // moving the highlight inserts nothing
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(combo->currentText(), QStringLiteral("匹配图片引用地址"));
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x\\<img.*src *= *['\"]*(\\S+)[\"'].*\\>"));
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(),
+                 QStringLiteral("x\\<img.*src *= *['\"]*(\\S+)[\"'].*\\>"));
     }
 
     void textFieldOfTheComboInsertsNothing()
     {
-        focusAndSelect(w->表达式, QStringLiteral("x"), 1, 1);
-        QComboBox* combo = w->经典正则组;
+        focusAndSelect(editBox(*w, "表达式"), QStringLiteral("x"), 1, 1);
+        QComboBox* combo = catalogueBox(*w);
         combo->setFocus();
         combo->lineEdit()->setText(QStringLiteral("匹配IP地址"));
         QTest::keyClick(combo, Qt::Key_Return);
         combo->lineEdit()->setText(QStringLiteral("匹配正整数"));
-        w->搜索文本->setFocus();  // the focus leaves a text field that holds an item's title
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("x"));
+        editBox(*w, "搜索文本")->setFocus(); // the focus leaves a text field that holds an item's title
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("x"));
     }
 
     void headingRemovesTheSelectionAndInsertsNothing()
     {
-        focusAndSelect(w->表达式, QStringLiteral("abc"), 1, 2);
-        w->搜索文本->setFocus();
+        focusAndSelect(editBox(*w, "表达式"), QStringLiteral("abc"), 1, 2);
+        editBox(*w, "搜索文本")->setFocus();
         clickListItem(itemIndex(QStringLiteral("*** 数字 ***")));
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("ac"));
-        QCOMPARE(w->表达式->textCursor().position(), 1);
-        QVERIFY(w->表达式->hasFocus());
-        QCOMPARE(w->经典正则组->currentText(), QStringLiteral("*** 数字 ***"));
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("ac"));
+        QCOMPARE(editBox(*w, "表达式")->textCursor().position(), 1);
+        QVERIFY(editBox(*w, "表达式")->hasFocus());
+        QCOMPARE(catalogueBox(*w)->currentText(), QStringLiteral("*** 数字 ***"));
     }
 
     // Each insertion is one step of the box's undo history, also right after another one.
@@ -348,31 +350,31 @@ private slots:
 
     void ctrlZTakesAnInsertionBack()
     {
-        focusAndSelect(w->表达式, QStringLiteral("abc"), 1, 2);
+        focusAndSelect(editBox(*w, "表达式"), QStringLiteral("abc"), 1, 2);
         QTest::mouseClick(button(19), Qt::LeftButton);
         clickListItem(itemIndex(QStringLiteral("匹配IP地址")));
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\d\\d+\\.\\d+\\.\\d+\\.\\d+c"));
-        QTest::keyClick(w->表达式, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("a\\dc"));
-        QTest::keyClick(w->表达式, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("abc"));
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("a\\d\\d+\\.\\d+\\.\\d+\\.\\d+c"));
+        QTest::keyClick(editBox(*w, "表达式"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("a\\dc"));
+        QTest::keyClick(editBox(*w, "表达式"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("abc"));
     }
 
     void insertionRerunsTheShownPagesPreview()
     {
-        w->自动预览->setChecked(true);
-        w->全局匹配->setChecked(true);
-        w->搜索文本->setPlainText(QStringLiteral("a1b2"));
-        QTest::mouseClick(w->表达式->viewport(), Qt::LeftButton);
-        QTest::mouseClick(button(19), Qt::LeftButton);  // "\d"
-        QCOMPARE(w->searchResultModel->rowCount(), 2);
+        checkBox(*w, "自动预览")->setChecked(true);
+        checkBox(*w, "全局匹配")->setChecked(true);
+        editBox(*w, "搜索文本")->setPlainText(QStringLiteral("a1b2"));
+        QTest::mouseClick(editBox(*w, "表达式")->viewport(), Qt::LeftButton);
+        QTest::mouseClick(button(19), Qt::LeftButton); // "\d"
+        QCOMPARE(w->searchPage().resultModel()->rowCount(), 2);
 
-        w->选择夹->setCurrentIndex(1);
-        w->替换文本->setPlainText(QStringLiteral("a1b2"));
-        w->替换表达式->setPlainText(QStringLiteral("#"));
-        QTest::mouseClick(w->匹配表达式->viewport(), Qt::LeftButton);
+        w->pageTabs().setCurrentIndex(1);
+        editBox(*w, "替换文本")->setPlainText(QStringLiteral("a1b2"));
+        editBox(*w, "替换表达式")->setPlainText(QStringLiteral("#"));
+        QTest::mouseClick(editBox(*w, "匹配表达式")->viewport(), Qt::LeftButton);
         QTest::mouseClick(button(19), Qt::LeftButton);
-        QCOMPARE(w->替换结果->toPlainText(), QStringLiteral("a#b#"));
+        QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QStringLiteral("a#b#"));
     }
 };
 

@@ -20,13 +20,14 @@ class ReplacePageTest : public QObject
     // The replace page current, 自动预览 ticked, the three boxes typed key by key.
     void typeReplace(const QString& text, const QString& pattern, const QString& replacement)
     {
-        w().选择夹->setCurrentIndex(1);
-        QVERIFY(w().自动预览->isChecked());
-        for (EditBox* box : {w().替换文本, w().匹配表达式, w().替换表达式})
+        w().pageTabs().setCurrentIndex(1);
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
+        for (EditBox* box :
+             {editBox(w(), "替换文本"), editBox(w(), "匹配表达式"), editBox(w(), "替换表达式")})
             bench->setQuietly(box, QString());
-        Workbench::type(w().替换文本, text);
-        Workbench::type(w().替换表达式, replacement);
-        Workbench::type(w().匹配表达式, pattern);
+        Workbench::type(editBox(w(), "替换文本"), text);
+        Workbench::type(editBox(w(), "替换表达式"), replacement);
+        Workbench::type(editBox(w(), "匹配表达式"), pattern);
     }
 
 private slots:
@@ -41,9 +42,9 @@ private slots:
     void typing_showsTheResult()
     {
         typeReplace("foo bar", "o", "0");
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00 bar"));
-        QCOMPARE(w().标签7->text(), QStringLiteral("替换结果"));
-        QCOMPARE(w().标签7->textColor(), kBlack);
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00 bar"));
+        QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), kBlack);
     }
 
     // A rejected expression empties the result and names the fault in red; correcting it
@@ -51,27 +52,27 @@ private slots:
     void rejectedExpression_thenCorrected()
     {
         typeReplace("foo", "o", "0");
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
-        Workbench::type(w().匹配表达式, "(");
-        QCOMPARE(w().替换结果->toPlainText(), QString());
-        QVERIFY2(w().标签7->text().startsWith(QStringLiteral("替换结果 - 表达式错误：")),
-                 qPrintable(w().标签7->text()));
-        QCOMPARE(w().标签7->textColor(), kRed);
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00"));
+        Workbench::type(editBox(w(), "匹配表达式"), "(");
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QString());
+        QVERIFY2(formLabel(w(), "标签7")->text().startsWith(QStringLiteral("替换结果 - 表达式错误：")),
+                 qPrintable(formLabel(w(), "标签7")->text()));
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), kRed);
 
-        Workbench::type(w().匹配表达式, ")");
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
-        QCOMPARE(w().标签7->text(), QStringLiteral("替换结果"));
-        QCOMPARE(w().标签7->textColor(), kBlack);
+        Workbench::type(editBox(w(), "匹配表达式"), ")");
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00"));
+        QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), kBlack);
     }
 
     void budgetStop_emptiesAndSaysSo()
     {
         typeReplace("foo", "o", "0");
         Globals().EngineFactory = BudgetStopFactory();
-        Workbench::type(w().替换文本, "o");
-        QCOMPARE(w().替换结果->toPlainText(), QString());
-        QCOMPARE(w().标签7->text(), QStringLiteral("替换结果 - 匹配超时：表达式过于复杂"));
-        QCOMPARE(w().标签7->textColor(), kRed);
+        Workbench::type(editBox(w(), "替换文本"), "o");
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QString());
+        QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果 - 匹配超时：表达式过于复杂"));
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), kRed);
     }
 
     void failingEngineFactory_emptiesOnEveryRun()
@@ -79,13 +80,13 @@ private slots:
         typeReplace("foo", "o", "0");
         Globals().EngineFactory = MissingEngineFactory();
         for (const QString key : {"x", "y", "z"}) {
-            w().替换结果->setPlainText("stale");
-            Workbench::type(w().替换文本, key);
-            QCOMPARE(w().替换结果->toPlainText(), QString());
+            editBox(w(), "替换结果")->setPlainText("stale");
+            Workbench::type(editBox(w(), "替换文本"), key);
+            QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QString());
         }
-        w().替换结果->setPlainText("stale");
-        Workbench::press(w().标签26);
-        QCOMPARE(w().替换结果->toPlainText(), QString());
+        editBox(w(), "替换结果")->setPlainText("stale");
+        Workbench::press(formLabel(w(), "标签26"));
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QString());
     }
 
     // A click on an option reruns the replacement at once, in both directions.
@@ -117,28 +118,28 @@ private slots:
         QVERIFY(box);
         typeReplace(text, "o", "0");
         QVERIFY(box->isChecked());
-        QCOMPARE(w().替换结果->toPlainText(), ticked);
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), ticked);
         Workbench::click(box);
         QVERIFY(!box->isChecked());
-        QCOMPARE(w().替换结果->toPlainText(), unticked);
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), unticked);
         Workbench::click(box);
-        QCOMPARE(w().替换结果->toPlainText(), ticked);
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), ticked);
     }
 
     // The run label works with 自动预览 unticked too, and the run leaves the search page alone.
     void runLabel_withoutAutoPreview_leavesSearchPageAlone()
     {
         typeReplace("foo", "o", "0");
-        Workbench::click(w().自动预览);
-        QVERIFY(!w().自动预览->isChecked());
-        Workbench::type(w().匹配表达式, "o");
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
-        const QString caption = w().标签3->text();
-        const int columns = w().searchResultModel->columnCount();
-        Workbench::press(w().标签26);
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f0"));
-        QCOMPARE(w().标签3->text(), caption);
-        QCOMPARE(w().searchResultModel->columnCount(), columns);
+        Workbench::click(checkBox(w(), "自动预览"));
+        QVERIFY(!checkBox(w(), "自动预览")->isChecked());
+        Workbench::type(editBox(w(), "匹配表达式"), "o");
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00"));
+        const QString caption = formLabel(w(), "标签3")->text();
+        const int columns = w().searchPage().resultModel()->columnCount();
+        Workbench::press(formLabel(w(), "标签26"));
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f0"));
+        QCOMPARE(formLabel(w(), "标签3")->text(), caption);
+        QCOMPARE(w().searchPage().resultModel()->columnCount(), columns);
     }
 };
 

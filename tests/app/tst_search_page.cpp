@@ -30,12 +30,12 @@ class SearchPageTest : public QObject
     // The search page current, 自动预览 ticked, a text and an expression typed key by key.
     void typeSearch(const QString& text, const QString& pattern)
     {
-        w().选择夹->setCurrentIndex(0);
-        QVERIFY(w().自动预览->isChecked());
-        bench->setQuietly(w().搜索文本, QString());
-        bench->setQuietly(w().表达式, QString());
-        Workbench::type(w().搜索文本, text);
-        Workbench::type(w().表达式, pattern);
+        w().pageTabs().setCurrentIndex(0);
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
+        bench->setQuietly(editBox(w(), "搜索文本"), QString());
+        bench->setQuietly(editBox(w(), "表达式"), QString());
+        Workbench::type(editBox(w(), "搜索文本"), text);
+        Workbench::type(editBox(w(), "表达式"), pattern);
     }
 
 private slots:
@@ -81,8 +81,8 @@ private slots:
         QFETCH(QStringList, cells);
 
         typeSearch(text, pattern);
-        QCOMPARE(w().标签3->text(), caption);
-        QCOMPARE(w().标签3->textColor(), cells.isEmpty() ? kRed : kBlack);
+        QCOMPARE(formLabel(w(), "标签3")->text(), caption);
+        QCOMPARE(formLabel(w(), "标签3")->textColor(), cells.isEmpty() ? kRed : kBlack);
         QCOMPARE(bench->titles(), columns);
         QCOMPARE(bench->rows(), cells);
     }
@@ -110,19 +110,20 @@ private slots:
         QFETCH(QString, captionStart);
 
         typeSearch("abcd abcd", "(a)(b)(c)(d)");
-        QCOMPARE(w().searchResultModel->columnCount(), 6);
-        QHeaderView* header = w().搜索结果->horizontalHeader();
+        QCOMPARE(w().searchPage().resultModel()->columnCount(), 6);
+        QHeaderView* header = reportList(w(), "搜索结果")->horizontalHeader();
         header->resizeSection(0, 77);
         header->resizeSection(1, 133);
 
         Globals().EngineFactory = factory;
-        bench->setQuietly(w().表达式, pattern);
-        Workbench::press(w().标签19);
+        bench->setQuietly(editBox(w(), "表达式"), pattern);
+        Workbench::press(formLabel(w(), "标签19"));
 
-        QVERIFY2(w().标签3->text().startsWith(captionStart), qPrintable(w().标签3->text()));
-        QCOMPARE(w().标签3->textColor(), kRed);
+        QVERIFY2(formLabel(w(), "标签3")->text().startsWith(captionStart),
+                 qPrintable(formLabel(w(), "标签3")->text()));
+        QCOMPARE(formLabel(w(), "标签3")->textColor(), kRed);
         QCOMPARE(bench->titles(), kTwoColumns);
-        QCOMPARE(w().searchResultModel->rowCount(), 0);
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 0);
         QCOMPARE(header->sectionSize(0), 77);
         QCOMPARE(header->sectionSize(1), 133);
     }
@@ -132,21 +133,21 @@ private slots:
         typeSearch("abcd", "(a)(b)(c)(d)");
         QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1, kSub2, QStringLiteral("子匹配文本 (3)"),
                                                              QStringLiteral("子匹配文本 (4)")}));
-        bench->setQuietly(w().表达式, QString());
-        Workbench::type(w().表达式, "(c)(d)");
+        bench->setQuietly(editBox(w(), "表达式"), QString());
+        Workbench::type(editBox(w(), "表达式"), "(c)(d)");
         QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1, kSub2}));
         QCOMPARE(bench->rows(), QStringList{"(1)|cd|c|d"});
     }
 
     void firstRun_removesTheDesignColumn()
     {
-        w().选择夹->setCurrentIndex(0);
+        w().pageTabs().setCurrentIndex(0);
         QCOMPARE(bench->titles(), (kTwoColumns + QStringList{QStringLiteral("子匹配文本")}));
-        bench->setQuietly(w().搜索文本, "ab");
-        bench->setQuietly(w().表达式, "(a)");
-        Workbench::press(w().标签19);
+        bench->setQuietly(editBox(w(), "搜索文本"), "ab");
+        bench->setQuietly(editBox(w(), "表达式"), "(a)");
+        Workbench::press(formLabel(w(), "标签19"));
         QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1}));
-        QCOMPARE(w().searchResultModel->columnTitle(1), QStringLiteral("匹配文本"));
+        QCOMPARE(w().searchPage().resultModel()->columnTitle(1), QStringLiteral("匹配文本"));
     }
 
     // "匹配文本" is 8 bytes: a longest cell of 8 bytes leaves the column at its header's width
@@ -164,15 +165,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, toContent);
 
-        w().选择夹->setCurrentIndex(0);
-        bench->setQuietly(w().搜索文本, text + " x");
-        bench->setQuietly(w().表达式, "\\S+");
-        Workbench::press(w().标签19);
-        QCOMPARE(w().searchResultModel->rowCount(), 2);
+        w().pageTabs().setCurrentIndex(0);
+        bench->setQuietly(editBox(w(), "搜索文本"), text + " x");
+        bench->setQuietly(editBox(w(), "表达式"), "\\S+");
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 2);
 
-        QHeaderView* header = w().搜索结果->horizontalHeader();
+        QHeaderView* header = reportList(w(), "搜索结果")->horizontalHeader();
         const int headerWidth = header->sectionSizeHint(1);
-        const int contentWidth = w().搜索结果->sizeHintForIndex(w().searchResultModel->index(0, 1)).width();
+        const int contentWidth = reportList(w(), "搜索结果")
+                                     ->sizeHintForIndex(w().searchPage().resultModel()->index(0, 1))
+                                     .width();
         QVERIFY2(contentWidth > headerWidth, "the test text must be drawn wider than the title");
         if (toContent)
             QVERIFY(header->sectionSize(1) >= contentWidth);
@@ -188,13 +191,15 @@ private slots:
         QString text;
         for (int i = 0; i < 3000; ++i)
             text += i == 2500 ? QString(60, QLatin1Char('W')) + " " : QStringLiteral("abcdefghi ");
-        w().选择夹->setCurrentIndex(0);
-        bench->setQuietly(w().搜索文本, text);
-        bench->setQuietly(w().表达式, "\\w+");
-        Workbench::press(w().标签19);
-        QCOMPARE(w().searchResultModel->rowCount(), 3000);
-        const int widest = w().搜索结果->sizeHintForIndex(w().searchResultModel->index(2500, 1)).width();
-        QVERIFY(w().搜索结果->horizontalHeader()->sectionSize(1) >= widest);
+        w().pageTabs().setCurrentIndex(0);
+        bench->setQuietly(editBox(w(), "搜索文本"), text);
+        bench->setQuietly(editBox(w(), "表达式"), "\\w+");
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 3000);
+        const int widest = reportList(w(), "搜索结果")
+                               ->sizeHintForIndex(w().searchPage().resultModel()->index(2500, 1))
+                               .width();
+        QVERIFY(reportList(w(), "搜索结果")->horizontalHeader()->sectionSize(1) >= widest);
     }
 
     // Row copying through the label "复制" and the platform clipboard: cells joined by ";", rows
@@ -225,30 +230,30 @@ private slots:
 
         typeSearch(text, pattern);
         QGuiApplication::clipboard()->setText("old");
-        Workbench::press(w().标签13);
+        Workbench::press(formLabel(w(), "标签13"));
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 
     void copySelectedRows_inListOrder()
     {
         typeSearch("1 2 3 4 5", "\\d");
-        QTableView* list = w().搜索结果;
+        QTableView* list = reportList(w(), "搜索结果");
         const auto rowCentre = [list](int row) {
             return list->visualRect(list->model()->index(row, 1)).center();
         };
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(3));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(2));
-        Workbench::press(w().标签12);
+        Workbench::press(formLabel(w(), "标签12"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1);1\r\n(3);3\r\n(4);4"));
     }
 
     void copySelectedRows_noneSelected_putsTheEmptyText()
     {
         typeSearch("1 2", "\\d");
-        w().搜索结果->clearSelection();
+        reportList(w(), "搜索结果")->clearSelection();
         QGuiApplication::clipboard()->setText("old");
-        Workbench::press(w().标签12);
+        Workbench::press(formLabel(w(), "标签12"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 };

@@ -1,9 +1,9 @@
 #include "AppGlobals.h"
 #include "FileBytes.h"
-#include "MainWindow.h"
-#include "ReplacePage.h"
-#include "SearchPage.h"
-#include "SearchResultModel.h"
+#include "FormParts.h"
+#include "OptionsBar.h"
+#include "RunReplace.h"
+#include "RunSearch.h"
 #include "SettingsTable.h"
 #include "WindowPlacement.h"
 
@@ -110,17 +110,17 @@ private slots:
             auto w = start();
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-            w->搜索文本->setPlainText(QStringLiteral("x\ny\nz"));
-            w->表达式->setPlainText(QStringLiteral("^-[1-9]\\d*$ "));
-            w->匹配表达式->setPlainText(QStringLiteral("a\\nb"));
-            w->替换表达式->setPlainText(QStringLiteral("\"$1\""));
-            w->替换文本->setPlainText(QStringLiteral("行一\n\\n行二"));
-            w->忽略大小写->setChecked(false);
-            w->匹配多行->setChecked(true);
-            w->自动预览->setChecked(false);
-            w->onSplitterDragged(w->分隔条_搜索1, 136, 100);
-            w->onSplitterDragged(w->分隔条_替换2, 225, 240);
-            w->选择夹->setCurrentIndex(2);
+            editBox(*w, "搜索文本")->setPlainText(QStringLiteral("x\ny\nz"));
+            editBox(*w, "表达式")->setPlainText(QStringLiteral("^-[1-9]\\d*$ "));
+            editBox(*w, "匹配表达式")->setPlainText(QStringLiteral("a\\nb"));
+            editBox(*w, "替换表达式")->setPlainText(QStringLiteral("\"$1\""));
+            editBox(*w, "替换文本")->setPlainText(QStringLiteral("行一\n\\n行二"));
+            checkBox(*w, "忽略大小写")->setChecked(false);
+            checkBox(*w, "匹配多行")->setChecked(true);
+            checkBox(*w, "自动预览")->setChecked(false);
+            w->onSplitterDragged(splitterBar(*w, "分隔条_搜索1"), 136, 100);
+            w->onSplitterDragged(splitterBar(*w, "分隔条_替换2"), 225, 240);
+            w->pageTabs().setCurrentIndex(2);
             SetWindowFrameGeometry(*w, QRect(40, 60, 800, 640));
             w->close();
         }
@@ -128,25 +128,25 @@ private slots:
         QCOMPARE(storedValue(m_path, QStringLiteral("搜索_表达式")), QStringLiteral("\"^-[1-9]\\d*$ \""));
 
         auto w = start();
-        QCOMPARE(w->搜索文本->toPlainText(), QStringLiteral("x\ny\nz"));
-        QCOMPARE(w->表达式->toPlainText(), QStringLiteral("^-[1-9]\\d*$ "));
-        QCOMPARE(w->匹配表达式->toPlainText(), QStringLiteral("a\\nb"));
-        QCOMPARE(w->替换表达式->toPlainText(), QStringLiteral("\"$1\""));
-        QCOMPARE(w->替换文本->toPlainText(), QStringLiteral("行一\n\\n行二"));
-        QVERIFY(!w->忽略大小写->isChecked());
-        QVERIFY(w->匹配多行->isChecked());
-        QVERIFY(w->全局匹配->isChecked());
-        QVERIFY(!w->自动预览->isChecked());
-        QCOMPARE(w->分隔条_搜索1->top(), 100);
-        QCOMPARE(w->分隔条_替换2->top(), 240);
-        QCOMPARE(w->选择夹->currentIndex(), 2);
+        QCOMPARE(editBox(*w, "搜索文本")->toPlainText(), QStringLiteral("x\ny\nz"));
+        QCOMPARE(editBox(*w, "表达式")->toPlainText(), QStringLiteral("^-[1-9]\\d*$ "));
+        QCOMPARE(editBox(*w, "匹配表达式")->toPlainText(), QStringLiteral("a\\nb"));
+        QCOMPARE(editBox(*w, "替换表达式")->toPlainText(), QStringLiteral("\"$1\""));
+        QCOMPARE(editBox(*w, "替换文本")->toPlainText(), QStringLiteral("行一\n\\n行二"));
+        QVERIFY(!checkBox(*w, "忽略大小写")->isChecked());
+        QVERIFY(checkBox(*w, "匹配多行")->isChecked());
+        QVERIFY(checkBox(*w, "全局匹配")->isChecked());
+        QVERIFY(!checkBox(*w, "自动预览")->isChecked());
+        QCOMPARE(splitterBar(*w, "分隔条_搜索1")->top(), 100);
+        QCOMPARE(splitterBar(*w, "分隔条_替换2")->top(), 240);
+        QCOMPARE(w->pageTabs().currentIndex(), 2);
         QCOMPARE(WindowFrameGeometry(*w), QRect(40, 60, 800, 640));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QTRY_COMPARE(WindowFrameGeometry(*w), QRect(40, 60, 800, 640));
         // The boxes follow the restored bars.
-        QCOMPARE(w->标签1->y(), 112);
-        QCOMPARE(w->搜索文本->height(), 100 - 31);
+        QCOMPARE(formLabel(*w, "标签1")->y(), 112);
+        QCOMPARE(editBox(*w, "搜索文本")->height(), 100 - 31);
     }
 
     void closedMaximisedStartsMaximisedAtDesignPlacement()
@@ -250,17 +250,17 @@ private slots:
         QFETCH(int, page);
         writeFile(QStringLiteral("当前栏目=") + stored + QStringLiteral("\r\n"));
         auto w = start();
-        QCOMPARE(w->选择夹->currentIndex(), page);
+        QCOMPARE(w->pageTabs().currentIndex(), page);
     }
 
     void splitterWithoutDigitsAtTopZero()
     {
         writeFile(QStringLiteral("分隔条_搜索1=abc\r\n分隔条_替换1=12px\r\n"));
         auto w = start();
-        QCOMPARE(w->分隔条_搜索1->top(), 0);
-        QCOMPARE(w->分隔条_替换1->top(), 12);
-        QCOMPARE(w->标签1->y(), 12);
-        QCOMPARE(w->标签6->y(), 24);
+        QCOMPARE(splitterBar(*w, "分隔条_搜索1")->top(), 0);
+        QCOMPARE(splitterBar(*w, "分隔条_替换1")->top(), 12);
+        QCOMPARE(formLabel(*w, "标签1")->y(), 12);
+        QCOMPARE(formLabel(*w, "标签6")->y(), 24);
     }
 
     void restoringTextsWithAutoPreviewRunsNoSearch()
@@ -268,15 +268,15 @@ private slots:
         writeFile(QStringLiteral("搜索_表达式=\\d+\r\n搜索_文本=a1\\nb22\r\n替换_匹配表达式=b\r\n"
                                  "替换_替换表达式=c\r\n替换_文本=abc\r\n参数_自动预览=真\r\n"));
         auto w = start();
-        QVERIFY(w->自动预览->isChecked());
-        QCOMPARE(w->searchResultModel->rowCount(), 0);
-        QCOMPARE(w->替换结果->toPlainText(), QString());
+        QVERIFY(checkBox(*w, "自动预览")->isChecked());
+        QCOMPARE(w->searchPage().resultModel()->rowCount(), 0);
+        QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QString());
 
         // The restored texts do match: a run now fills both results.
-        RunSearch(*w);
-        QCOMPARE(w->searchResultModel->rowCount(), 2);
-        RunReplace(*w);
-        QCOMPARE(w->替换结果->toPlainText(), QStringLiteral("acc"));
+        RunSearch(w->searchPage(), w->optionsBar().matchOptions());
+        QCOMPARE(w->searchPage().resultModel()->rowCount(), 2);
+        RunReplace(w->replacePage(), w->optionsBar().matchOptions());
+        QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QStringLiteral("acc"));
     }
 };
 

@@ -12,8 +12,7 @@ class WiringTest : public QObject
 
     MainWindow& w() { return bench->w(); }
 
-    template <typename T>
-    T* child(const QString& name)
+    template <typename T> T* child(const QString& name)
     {
         T* found = w().findChild<T*>(name);
         if (!found)
@@ -24,26 +23,26 @@ class WiringTest : public QObject
     // Search page inputs that give one match, written without running anything.
     void prepareSearch(const QString& text = "abc", const QString& pattern = "b")
     {
-        bench->setQuietly(w().搜索文本, text);
-        bench->setQuietly(w().表达式, pattern);
+        bench->setQuietly(editBox(w(), "搜索文本"), text);
+        bench->setQuietly(editBox(w(), "表达式"), pattern);
     }
 
     void prepareReplace(const QString& text = "foo", const QString& pattern = "o",
                         const QString& replacement = "0")
     {
-        bench->setQuietly(w().替换文本, text);
-        bench->setQuietly(w().匹配表达式, pattern);
-        bench->setQuietly(w().替换表达式, replacement);
+        bench->setQuietly(editBox(w(), "替换文本"), text);
+        bench->setQuietly(editBox(w(), "匹配表达式"), pattern);
+        bench->setQuietly(editBox(w(), "替换表达式"), replacement);
     }
 
     // Marks that show whether a search or a replacement ran since.
     void markPages()
     {
-        w().标签3->setText("mark");
-        w().替换结果->setPlainText("mark");
+        formLabel(w(), "标签3")->setText("mark");
+        editBox(w(), "替换结果")->setPlainText("mark");
     }
-    bool searchRan() { return w().标签3->text() != QStringLiteral("mark"); }
-    bool replaceRan() { return w().替换结果->toPlainText() != QStringLiteral("mark"); }
+    bool searchRan() { return formLabel(w(), "标签3")->text() != QStringLiteral("mark"); }
+    bool replaceRan() { return editBox(w(), "替换结果")->toPlainText() != QStringLiteral("mark"); }
 
 private slots:
     void init()
@@ -62,11 +61,26 @@ private slots:
         QTest::addColumn<QString>("copyLabel");
         QTest::addColumn<QString>("box");
 
-        QTest::newRow("搜索文本") << "标签23" << "标签10" << "标签11" << "搜索文本";
-        QTest::newRow("表达式") << "标签22" << "标签8" << "标签9" << "表达式";
-        QTest::newRow("替换文本") << "标签27" << "标签20" << "标签21" << "替换文本";
-        QTest::newRow("匹配表达式") << "标签25" << "标签14" << "标签15" << "匹配表达式";
-        QTest::newRow("替换表达式") << "标签24" << "标签16" << "标签17" << "替换表达式";
+        QTest::newRow("搜索文本") << "标签23"
+                                  << "标签10"
+                                  << "标签11"
+                                  << "搜索文本";
+        QTest::newRow("表达式") << "标签22"
+                                << "标签8"
+                                << "标签9"
+                                << "表达式";
+        QTest::newRow("替换文本") << "标签27"
+                                  << "标签20"
+                                  << "标签21"
+                                  << "替换文本";
+        QTest::newRow("匹配表达式") << "标签25"
+                                    << "标签14"
+                                    << "标签15"
+                                    << "匹配表达式";
+        QTest::newRow("替换表达式") << "标签24"
+                                    << "标签16"
+                                    << "标签17"
+                                    << "替换表达式";
     }
 
     void boxActions()
@@ -95,8 +109,8 @@ private slots:
 
     void copyOfTheResultBox()
     {
-        w().替换结果->setPlainText("result text");
-        Workbench::press(w().标签18);
+        editBox(w(), "替换结果")->setPlainText("result text");
+        Workbench::press(formLabel(w(), "标签18"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("result text"));
     }
 
@@ -118,20 +132,20 @@ private slots:
         } else {
             clipboard->clear();
         }
-        bench->setQuietly(w().表达式, "something");
-        Workbench::press(w().标签8);
-        QCOMPARE(w().表达式->toPlainText(), QString());
+        bench->setQuietly(editBox(w(), "表达式"), "something");
+        Workbench::press(formLabel(w(), "标签8"));
+        QCOMPARE(editBox(w(), "表达式")->toPlainText(), QString());
     }
 
     void clear_withAutoPreview_runsTheSearchOnTheEmptyText()
     {
-        w().选择夹->setCurrentIndex(0);
+        w().pageTabs().setCurrentIndex(0);
         prepareSearch();
-        Workbench::press(w().标签19);
-        QCOMPARE(w().标签3->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0"));
-        Workbench::press(w().标签23);
-        QCOMPARE(w().搜索文本->toPlainText(), QString());
-        QCOMPARE(w().标签3->text(), QStringLiteral("搜索结果 - 完全没有匹配项目"));
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0"));
+        Workbench::press(formLabel(w(), "标签23"));
+        QCOMPARE(editBox(w(), "搜索文本")->toPlainText(), QString());
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 完全没有匹配项目"));
     }
 
     // A write to a box is one change: one run, not one per step of the write.
@@ -142,26 +156,26 @@ private slots:
             ++runs;
             return defaultEngineFactory()();
         };
-        w().选择夹->setCurrentIndex(0);
+        w().pageTabs().setCurrentIndex(0);
         prepareSearch("abc\ndef", "b");
         QGuiApplication::clipboard()->setText("x\ny\nz");
-        Workbench::press(w().标签10);
+        Workbench::press(formLabel(w(), "标签10"));
         QCOMPARE(runs, 1);
-        Workbench::press(w().标签23);
+        Workbench::press(formLabel(w(), "标签23"));
         QCOMPARE(runs, 2);
-        Workbench::press(w().标签25);
+        Workbench::press(formLabel(w(), "标签25"));
         QCOMPARE(runs, 3);
     }
 
     void clear_withoutAutoPreview_runsNothing()
     {
-        w().选择夹->setCurrentIndex(0);
+        w().pageTabs().setCurrentIndex(0);
         prepareSearch();
-        Workbench::click(w().自动预览);
-        QVERIFY(!w().自动预览->isChecked());
+        Workbench::click(checkBox(w(), "自动预览"));
+        QVERIFY(!checkBox(w(), "自动预览")->isChecked());
         markPages();
-        Workbench::press(w().标签23);
-        QCOMPARE(w().搜索文本->toPlainText(), QString());
+        Workbench::press(formLabel(w(), "标签23"));
+        QCOMPARE(editBox(w(), "搜索文本")->toPlainText(), QString());
         QVERIFY(!searchRan());
         QVERIFY(!replaceRan());
     }
@@ -189,7 +203,7 @@ private slots:
 
         prepareSearch();
         prepareReplace();
-        w().选择夹->setCurrentIndex(page);
+        w().pageTabs().setCurrentIndex(page);
         markPages();
         Workbench::type(child<EditBox>(box), "x");
         QCOMPARE(searchRan(), search);
@@ -198,30 +212,30 @@ private slots:
 
     void optionClicked_onReplacePage_rerunsTheReplacementNotTheSearch()
     {
-        w().选择夹->setCurrentIndex(1);
+        w().pageTabs().setCurrentIndex(1);
         prepareSearch();
         prepareReplace("a\nb", "^b", "X");
-        Workbench::press(w().标签26);
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("a\nb"));
-        w().标签3->setText("mark");
-        QVERIFY(!w().匹配多行->isChecked());
-        Workbench::click(w().匹配多行);
-        QVERIFY(w().匹配多行->isChecked());
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("a\nX"));
+        Workbench::press(formLabel(w(), "标签26"));
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("a\nb"));
+        formLabel(w(), "标签3")->setText("mark");
+        QVERIFY(!checkBox(w(), "匹配多行")->isChecked());
+        Workbench::click(checkBox(w(), "匹配多行"));
+        QVERIFY(checkBox(w(), "匹配多行")->isChecked());
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("a\nX"));
         QVERIFY(!searchRan());
     }
 
     void optionClicked_onSearchPage_rerunsTheSearch()
     {
-        w().选择夹->setCurrentIndex(0);
+        w().pageTabs().setCurrentIndex(0);
         prepareSearch("aB", "b");
         prepareReplace();
-        Workbench::press(w().标签19);
-        QCOMPARE(w().searchResultModel->rowCount(), 1);
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 1);
         markPages();
-        Workbench::click(w().忽略大小写);
-        QVERIFY(!w().忽略大小写->isChecked());
-        QCOMPARE(w().标签3->text(), QStringLiteral("搜索结果 - 完全没有匹配项目"));
+        Workbench::click(checkBox(w(), "忽略大小写"));
+        QVERIFY(!checkBox(w(), "忽略大小写")->isChecked());
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 完全没有匹配项目"));
         QVERIFY(!replaceRan());
     }
 
@@ -235,17 +249,17 @@ private slots:
     void autoPreview_untickRunsNothing_tickRunsTheCurrentPage()
     {
         QFETCH(int, page);
-        w().选择夹->setCurrentIndex(page);
+        w().pageTabs().setCurrentIndex(page);
         prepareSearch();
         prepareReplace();
         markPages();
-        Workbench::click(w().自动预览);
-        QVERIFY(!w().自动预览->isChecked());
+        Workbench::click(checkBox(w(), "自动预览"));
+        QVERIFY(!checkBox(w(), "自动预览")->isChecked());
         QVERIFY(!searchRan());
         QVERIFY(!replaceRan());
 
-        Workbench::click(w().自动预览);
-        QVERIFY(w().自动预览->isChecked());
+        Workbench::click(checkBox(w(), "自动预览"));
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
         QCOMPARE(searchRan(), page == 0);
         QCOMPARE(replaceRan(), page != 0);
     }
@@ -256,38 +270,38 @@ private slots:
         prepareSearch();
         prepareReplace();
         markPages();
-        w().全局匹配->setChecked(false);
-        w().自动预览->setChecked(false);
-        w().自动预览->setChecked(true);
+        checkBox(w(), "全局匹配")->setChecked(false);
+        checkBox(w(), "自动预览")->setChecked(false);
+        checkBox(w(), "自动预览")->setChecked(true);
         QVERIFY(!searchRan());
         QVERIFY(!replaceRan());
     }
 
     void optionsBar_hiddenOnTheSyntaxPageOnly()
     {
-        w().选择夹->setCurrentIndex(2);
-        QVERIFY(w().框4->isHidden());
-        w().选择夹->setCurrentIndex(0);
-        QVERIFY(!w().框4->isHidden());
-        w().选择夹->setCurrentIndex(2);
-        QVERIFY(w().框4->isHidden());
-        w().选择夹->setCurrentIndex(1);
-        QVERIFY(!w().框4->isHidden());
-        QVERIFY(w().框4->isVisible());
+        w().pageTabs().setCurrentIndex(2);
+        QVERIFY(w().optionsBar().isHidden());
+        w().pageTabs().setCurrentIndex(0);
+        QVERIFY(!w().optionsBar().isHidden());
+        w().pageTabs().setCurrentIndex(2);
+        QVERIFY(w().optionsBar().isHidden());
+        w().pageTabs().setCurrentIndex(1);
+        QVERIFY(!w().optionsBar().isHidden());
+        QVERIFY(w().optionsBar().isVisible());
     }
 
     void runLabels_runWithoutAutoPreview()
     {
         prepareSearch();
         prepareReplace();
-        Workbench::click(w().自动预览);
-        QVERIFY(!w().自动预览->isChecked());
+        Workbench::click(checkBox(w(), "自动预览"));
+        QVERIFY(!checkBox(w(), "自动预览")->isChecked());
         markPages();
-        Workbench::press(w().标签19);
-        QCOMPARE(w().标签3->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0"));
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0"));
         QVERIFY(!replaceRan());
-        Workbench::press(w().标签26);
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("f00"));
+        Workbench::press(formLabel(w(), "标签26"));
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00"));
     }
 
     // Labels act when the left button goes down; the release does nothing, nor does another button.
@@ -295,44 +309,50 @@ private slots:
     {
         prepareSearch();
         markPages();
-        QTest::mousePress(w().标签19, Qt::RightButton, {}, w().标签19->rect().center());
-        QTest::mouseRelease(w().标签19, Qt::RightButton, {}, w().标签19->rect().center());
-        QTest::mousePress(w().标签19, Qt::MiddleButton, {}, w().标签19->rect().center());
-        QTest::mouseRelease(w().标签19, Qt::MiddleButton, {}, w().标签19->rect().center());
+        QTest::mousePress(formLabel(w(), "标签19"), Qt::RightButton, {},
+                          formLabel(w(), "标签19")->rect().center());
+        QTest::mouseRelease(formLabel(w(), "标签19"), Qt::RightButton, {},
+                            formLabel(w(), "标签19")->rect().center());
+        QTest::mousePress(formLabel(w(), "标签19"), Qt::MiddleButton, {},
+                          formLabel(w(), "标签19")->rect().center());
+        QTest::mouseRelease(formLabel(w(), "标签19"), Qt::MiddleButton, {},
+                            formLabel(w(), "标签19")->rect().center());
         QVERIFY(!searchRan());
-        QTest::mousePress(w().标签19, Qt::LeftButton, {}, w().标签19->rect().center());
+        QTest::mousePress(formLabel(w(), "标签19"), Qt::LeftButton, {},
+                          formLabel(w(), "标签19")->rect().center());
         QVERIFY(searchRan());
-        w().标签3->setText("mark");
-        QTest::mouseRelease(w().标签19, Qt::LeftButton, {}, w().标签19->rect().center());
+        formLabel(w(), "标签3")->setText("mark");
+        QTest::mouseRelease(formLabel(w(), "标签19"), Qt::LeftButton, {},
+                            formLabel(w(), "标签19")->rect().center());
         QVERIFY(!searchRan());
     }
 
     void nothingRunsBeforeReadyFlag()
     {
         Globals().ReadyFlag = false;
-        w().选择夹->setCurrentIndex(0);
-        w().替换结果->setPlainText("kept");
+        w().pageTabs().setCurrentIndex(0);
+        editBox(w(), "替换结果")->setPlainText("kept");
         const QStringList designTitles = bench->titles();
         QCOMPARE(designTitles.size(), 3);
 
-        Workbench::type(w().搜索文本, "abc");
-        Workbench::type(w().表达式, "(b)");
-        Workbench::press(w().标签19);
-        Workbench::click(w().全局匹配);
-        Workbench::type(w().替换文本, "foo");
-        Workbench::type(w().匹配表达式, "o");
-        Workbench::press(w().标签26);
-        w().选择夹->setCurrentIndex(1);
-        Workbench::click(w().全局匹配);
+        Workbench::type(editBox(w(), "搜索文本"), "abc");
+        Workbench::type(editBox(w(), "表达式"), "(b)");
+        Workbench::press(formLabel(w(), "标签19"));
+        Workbench::click(checkBox(w(), "全局匹配"));
+        Workbench::type(editBox(w(), "替换文本"), "foo");
+        Workbench::type(editBox(w(), "匹配表达式"), "o");
+        Workbench::press(formLabel(w(), "标签26"));
+        w().pageTabs().setCurrentIndex(1);
+        Workbench::click(checkBox(w(), "全局匹配"));
 
         QCOMPARE(bench->titles(), designTitles);
-        QCOMPARE(w().searchResultModel->rowCount(), 0);
-        QCOMPARE(w().标签3->text(), QStringLiteral("搜索结果"));
-        QCOMPARE(w().替换结果->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 0);
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果"));
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("kept"));
 
         Globals().ReadyFlag = true;
-        Workbench::press(w().标签19);
-        QCOMPARE(w().searchResultModel->rowCount(), 1);
+        Workbench::press(formLabel(w(), "标签19"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 1);
     }
 };
 

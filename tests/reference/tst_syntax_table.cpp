@@ -1,5 +1,4 @@
 #include "ReferenceTexts.h"
-#include "SymbolBar.h"
 #include "TextSplit.h"
 
 #include <QSet>
@@ -7,10 +6,10 @@
 
 namespace {
 
-const QStringList kSymbols{
-    "\\",     "^",     "$",    "*",     "+",      "?",     ".",     "(pattern)", "x|y",  "{n}",  "{n,}",
-    "{n,m}",  "[xyz]", "[^xyz]", "[a-z]", "[^m-z]", "\\b",  "\\B",   "\\d",       "\\D",   "\\f",  "\\n",
-    "\\r",    "\\s",   "\\S",  "\\t",   "\\v",    "\\w",   "\\W",   "\\num",     "\\n"};
+const QStringList kSymbols{"\\",  "^",   "$",    "*",     "+",     "?",      ".",     "(pattern)",
+                           "x|y", "{n}", "{n,}", "{n,m}", "[xyz]", "[^xyz]", "[a-z]", "[^m-z]",
+                           "\\b", "\\B", "\\d",  "\\D",   "\\f",   "\\n",    "\\r",   "\\s",
+                           "\\S", "\\t", "\\v",  "\\w",   "\\W",   "\\num",  "\\n"};
 
 } // namespace
 
@@ -63,34 +62,6 @@ private slots:
         QCOMPARE(rows.at(21).first, rows.at(30).first);
         QVERIFY(rows.at(21).second.contains(QStringLiteral("换行符")));
         QVERIFY(rows.at(30).second.contains(QStringLiteral("八进制")));
-    }
-
-    void buttonWidth_data()
-    {
-        QTest::addColumn<QString>("symbol");
-        QTest::addColumn<int>("width");
-        QTest::newRow("one character") << "\\" << 11;
-        QTest::newRow("two characters") << "\\d" << 17;
-        QTest::newRow("(pattern)") << "(pattern)" << 59;
-        QTest::newRow("empty symbol") << "" << 5;
-        QTest::newRow("Chinese character counts two bytes") << "中" << 17;
-        QTest::newRow("character beyond GBK counts four bytes")
-            << QString::fromUtf8("\xF0\x9F\x98\x80") << 29;
-    }
-
-    void buttonWidth()
-    {
-        QFETCH(QString, symbol);
-        QFETCH(int, width);
-        QCOMPARE(SymbolButtonWidth(symbol), width);
-    }
-
-    void shippedButtonsEndAt670()
-    {
-        int x = kSymbolBarFirstLeft;
-        for (const TablePair& row : ParseTableText(SyntaxTableText()))
-            x += SymbolButtonWidth(row.first);
-        QCOMPARE(x, 670);
     }
 };
 

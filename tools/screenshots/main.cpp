@@ -4,7 +4,12 @@
 //   <folder>/page<N>-design.png, <folder>/page<N>-maximised.png   (N = 0, 1, 2)
 //   <folder>/search-highlight.png, <folder>/search-error.png
 
+#include "EditBox.h"
 #include "MainWindow.h"
+#include "OptionsBar.h"
+#include "PageTabs.h"
+#include "ReportList.h"
+#include "SearchPage.h"
 #include "SearchResultModel.h"
 
 #include <QApplication>
@@ -22,8 +27,8 @@ namespace {
 bool writePages(MainWindow& window, const QDir& folder, const QString& suffix)
 {
     bool ok = true;
-    for (int page = 0; page < window.选择夹->count(); ++page) {
-        window.选择夹->setCurrentIndex(page);
+    for (int page = 0; page < window.pageTabs().count(); ++page) {
+        window.pageTabs().setCurrentIndex(page);
         QApplication::processEvents();
         const QString path = folder.filePath(QStringLiteral("page%1-%2.png").arg(page).arg(suffix));
         if (!window.grab().save(path)) {
@@ -52,21 +57,22 @@ bool writeWindow(MainWindow& window, const QDir& folder, const QString& name)
 // result row selected; then an expression the engine rejects, marked where it fails.
 bool writeSearchPictures(MainWindow& window, const QDir& folder)
 {
-    window.选择夹->setCurrentIndex(0);
-    window.自动预览->setChecked(true);
-    window.搜索文本->setPlainText(QStringLiteral("联系人: alice@example.com, bob@mail.com\n"
-                                                 "备用: carol@corp.com；无效: dave@, @nobody.com\n"
-                                                 "2024-06-11 retry ok@host.com after timeout\n"
-                                                 "aaaa: adjacent matches a a"));
-    window.表达式->setPlainText(QStringLiteral("(\\w+)@(\\w+)\\.com|a"));
-    const QModelIndex second = window.searchResultModel->index(1, 0);
-    window.搜索结果->selectionModel()->setCurrentIndex(second, QItemSelectionModel::ClearAndSelect |
-                                                                   QItemSelectionModel::Rows);
-    window.搜索结果->setFocus();
+    window.pageTabs().setCurrentIndex(0);
+    window.optionsBar().autoPreviewBox()->setChecked(true);
+    window.searchPage().subjectBox()->setPlainText(
+        QStringLiteral("联系人: alice@example.com, bob@mail.com\n"
+                       "备用: carol@corp.com；无效: dave@, @nobody.com\n"
+                       "2024-06-11 retry ok@host.com after timeout\n"
+                       "aaaa: adjacent matches a a"));
+    window.searchPage().expressionBox()->setPlainText(QStringLiteral("(\\w+)@(\\w+)\\.com|a"));
+    const QModelIndex second = window.searchPage().resultModel()->index(1, 0);
+    window.searchPage().resultList()->selectionModel()->setCurrentIndex(
+        second, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    window.searchPage().resultList()->setFocus();
     bool ok = writeWindow(window, folder, QStringLiteral("search-highlight.png"));
 
-    window.表达式->setPlainText(QStringLiteral("(\\w+)@([z-a]+)\\.com"));
-    window.表达式->setFocus();
+    window.searchPage().expressionBox()->setPlainText(QStringLiteral("(\\w+)@([z-a]+)\\.com"));
+    window.searchPage().expressionBox()->setFocus();
     ok = writeWindow(window, folder, QStringLiteral("search-error.png")) && ok;
     return ok;
 }

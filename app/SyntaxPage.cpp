@@ -1,0 +1,48 @@
+#include "SyntaxPage.h"
+
+#include "FormLabels.h"
+#include "ReportList.h"
+#include "TutorialDocuments.h"
+#include "TutorialWriter.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+SyntaxPage::SyntaxPage(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("框3"));
+    setFrameShape(QFrame::NoFrame);
+
+    语法 = new ReportList(this);
+    语法->setObjectName(QStringLiteral("语法"));
+    语法->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    语法->setTextColor(QColor(0x00, 0x00, 0x00));
+    m_syntaxModel = new QStandardItemModel(0, 2, 语法);
+    m_syntaxModel->setHorizontalHeaderLabels({QStringLiteral("符"), QStringLiteral("注释")});
+    语法->setModel(m_syntaxModel);
+    语法->horizontalHeader()->resizeSection(0, 50);
+    语法->horizontalHeader()->resizeSection(1, 50);
+
+    超级链接框1 = new HyperlinkBox(
+        QStringLiteral("Tarsel正则调试器 %1 - 检查更新").arg(QStringLiteral(TARSEL_VERSION)), this);
+    超级链接框1->setObjectName(QStringLiteral("超级链接框1"));
+    超级链接框1->setAddress(QStringLiteral(TARSEL_UPDATE_URL));
+    超级链接框2 = new HyperlinkBox(QStringLiteral("入门：正则表达式30分钟入门教程"), this);
+    超级链接框2->setObjectName(QStringLiteral("超级链接框2"));
+    超级链接框3 = new HyperlinkBox(QStringLiteral("进阶：揭开正则表达式的神秘面纱"), this);
+    超级链接框3->setObjectName(QStringLiteral("超级链接框3"));
+
+    connect(超级链接框2, &HyperlinkBox::pressed, this,
+            [] { OpenTutorial(BeginnerTutorial(), BeginnerTutorialFileName()); });
+    connect(超级链接框3, &HyperlinkBox::pressed, this,
+            [] { OpenTutorial(AdvancedTutorial(), AdvancedTutorialFileName()); });
+}
+
+std::vector<RectBinding> SyntaxPage::rectBindings() const
+{
+    using G = FormGeometry;
+    return {{&G::语法, 语法},
+            {&G::超级链接框1, 超级链接框1},
+            {&G::超级链接框2, 超级链接框2},
+            {&G::超级链接框3, 超级链接框3}};
+}
