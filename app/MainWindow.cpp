@@ -27,6 +27,7 @@ struct MainWindow::Parts
     SearchPage* searchPage = nullptr;
     ReplacePage* replacePage = nullptr;
     SyntaxPage* syntaxPage = nullptr;
+    WindowPlacement* placement = nullptr;
 
     // The rectangles of FormGeometry outside the box sections, with their components; the three
     // page frames share one rectangle (the layout keeps them equal, so reading any gives it).
@@ -52,7 +53,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     buildForm();
-    SetWindowFrameGeometry(*this, CentredFrame(*this, DesignFrameSize));
+    m_parts->placement = new WindowPlacement(*this);
+    placement().setFrame(placement().centredFrame(DesignFrameSize));
     // The order matters: the form exists before anything is connected to it, and the
     // created handling comes last.
     WireMainWindowEvents(*this);
@@ -119,6 +121,11 @@ ReplacePage& MainWindow::replacePage() const
 SyntaxPage& MainWindow::syntaxPage() const
 {
     return *m_parts->syntaxPage;
+}
+
+WindowPlacement& MainWindow::placement() const
+{
+    return *m_parts->placement;
 }
 
 QList<SplitterBar*> MainWindow::splitterBars() const

@@ -14,6 +14,7 @@ class SearchPage;
 class SplitterBar;
 class SymbolBar;
 class SyntaxPage;
+class WindowPlacement;
 
 // The main window. Its construction builds the form and ends with the created handling
 // (restore the settings, build the syntax reference and the catalogue, raise ReadyFlag);
@@ -45,6 +46,9 @@ public:
     SearchPage& searchPage() const;
     ReplacePage& replacePage() const;
     SyntaxPage& syntaxPage() const;
+
+    // Where the window stands on the screen, as the settings keep it.
+    WindowPlacement& placement() const;
 
     // The five splitter bars in the settings' order.
     QList<SplitterBar*> splitterBars() const;

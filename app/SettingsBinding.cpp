@@ -72,10 +72,10 @@ public:
     {
         if (const SplitterBar* bar = splitterBar(setting))
             return bar->top();
-        const QRect frame = WindowFrameGeometry(m_window);
+        const QRect frame = m_window.placement().frame();
         switch (setting) {
         case Setting::WindowState:
-            return int(WindowState(m_window));
+            return int(m_window.placement().state());
         case Setting::WindowLeft:
             return frame.left();
         case Setting::WindowTop:
@@ -99,10 +99,10 @@ public:
             m_window.LayoutMainWindow();
             return;
         }
-        QRect frame = WindowFrameGeometry(m_window);
+        QRect frame = m_window.placement().frame();
         switch (setting) {
         case Setting::WindowState:
-            SetWindowShowState(m_window, WindowShowState(value));
+            m_window.placement().setState(WindowShowState(value));
             return;
         case Setting::WindowLeft:
             frame.moveLeft(value);
@@ -122,7 +122,7 @@ public:
         default:
             return;
         }
-        SetWindowFrameGeometry(m_window, frame);
+        m_window.placement().setFrame(frame);
     }
 
 private:

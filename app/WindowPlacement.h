@@ -1,39 +1,55 @@
 #pragma once
 
+#include "SettingsTable.h"
+
+#include <QObject>
+#include <QPoint>
 #include <QRect>
+#include <QTimer>
+
+#include <optional>
 
 class QWidget;
 
 // The placement of a top-level window as the settings store it: the left, top, width and height
-// of the window's FRAME (title bar and border included) and its state. Reading a placement and
-// applying it later puts the window back exactly there, whatever the window manager's frame
-// measures, also when the placement is applied before the window is first shown (the frame is
-// then not yet known; the client size is corrected once it is).
-enum class WindowShowState { Normal = 0, Minimised = 2, Maximised = 3 };
-
-struct WindowPlacement
+// of the window's FRAME (title bar and border included) and its state. A frame set and read back
+// later puts the window exactly there, whatever the window manager's frame measures, also when
+// it is set before the window is first shown: the frame is then not yet known, so the client
+// size is corrected once it is.
+//
+// Qt moves a window by its frame but sizes it by its client area, and a window manager makes the
+// frame known only after the window has been shown. A frame set before that is kept as pending,
+// and the placement watches the window's events to place it by the frame's margins as soon as
+// they are known, while the window is in the normal state.
+class WindowPlacement : public QObject
 {
-    QRect frame;  // left, top, width, height of the frame
-    WindowShowState state = WindowShowState::Normal;
+public:
+    // Lives as a child of the window it places.
+    explicit WindowPlacement(QWidget& window);
 
-    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+    // The frame rectangle; before the frame is known, the rectangle it will take.
+    QRect frame() const;
+    // Moves and sizes the window so that its frame covers the rectangle.
+    void setFrame(const QRect& frame);
+
+    // While the window is minimised or maximised, frame() is the current rectangle, as in the
+    // normal state. Maximised keeps the normal-state rectangle; minimised keeps whether the
+    // window was maximised.
+    WindowShowState state() const;
+    void setState(WindowShowState state);
+
+    // The frame rectangle of the given size centred on the available area of the window's screen.
+    QRect centredFrame(const QSize& frameSize) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool placeByKnownFrame(const QRect& frame);
+
+    QWidget& m_window;
+    std::optional<QRect> m_pendingFrame;
+    // A position that a shift by the platform soon after a correction is undone to.
+    std::optional<QPoint> m_settlingPosition;
+    QTimer m_settling;
 };
-
-// The window's current frame rectangle and state. While the window is minimised or maximised
-// the rectangle is the current one, as for a window in the normal state.
-WindowPlacement ReadWindowPlacement(const QWidget& window);
-
-// Moves and sizes the window so that its frame covers the rectangle.
-void SetWindowFrameGeometry(QWidget& window, const QRect& frame);
-// The frame rectangle only; before the window is first shown, the rectangle it will take.
-QRect WindowFrameGeometry(const QWidget& window);
-
-WindowShowState WindowState(const QWidget& window);
-void SetWindowShowState(QWidget& window, WindowShowState state);
-
-// Maximised: the state only (the normal-state rectangle is kept); minimised: the rectangle and
-// then the state; normal: the rectangle in the normal state.
-void ApplyWindowPlacement(QWidget& window, const WindowPlacement& placement);
-
-// The frame rectangle of the given size centred on the available area of the window's screen.
-QRect CentredFrame(const QWidget& window, const QSize& frameSize);

@@ -10,32 +10,37 @@
 inline constexpr char16_t SettingsSection[] = u"正则调试器";
 
 // What each entry of the table stores.
-enum class Setting {
-    SearchExpression,   // 表达式, text
-    SearchText,         // 搜索文本, text
-    MatchExpression,    // 匹配表达式, text
-    Replacement,        // 替换表达式, text
-    ReplaceText,        // 替换文本, text
-    IgnoreCase,         // 忽略大小写, ticked state
-    Multiline,          // 匹配多行, ticked state
-    GlobalMatch,        // 全局匹配, ticked state
-    AutoPreview,        // 自动预览, ticked state
-    SearchSplitter1,    // 分隔条_搜索1, top
-    SearchSplitter2,    // 分隔条_搜索2, top
-    ReplaceSplitter1,   // 分隔条_替换1, top
-    ReplaceSplitter2,   // 分隔条_替换2, top
-    ReplaceSplitter3,   // 分隔条_替换3, top
-    WindowState,        // the window's state: WindowStateNormal, WindowStateMinimised or WindowStateMaximised
-    WindowLeft,         // the window's left
-    WindowTop,          // the window's top
-    WindowWidth,        // the window's width
-    WindowHeight,       // the window's height
-    CurrentPage,        // 选择夹's current page index
+enum class Setting
+{
+    SearchExpression, // 表达式, text
+    SearchText,       // 搜索文本, text
+    MatchExpression,  // 匹配表达式, text
+    Replacement,      // 替换表达式, text
+    ReplaceText,      // 替换文本, text
+    IgnoreCase,       // 忽略大小写, ticked state
+    Multiline,        // 匹配多行, ticked state
+    GlobalMatch,      // 全局匹配, ticked state
+    AutoPreview,      // 自动预览, ticked state
+    SearchSplitter1,  // 分隔条_搜索1, top
+    SearchSplitter2,  // 分隔条_搜索2, top
+    ReplaceSplitter1, // 分隔条_替换1, top
+    ReplaceSplitter2, // 分隔条_替换2, top
+    ReplaceSplitter3, // 分隔条_替换3, top
+    WindowState,      // the window's state, a WindowShowState
+    WindowLeft,       // the window's left
+    WindowTop,        // the window's top
+    WindowWidth,      // the window's width
+    WindowHeight,     // the window's height
+    CurrentPage,      // 选择夹's current page index
 };
 
-inline constexpr int WindowStateNormal = 0;
-inline constexpr int WindowStateMinimised = 2;
-inline constexpr int WindowStateMaximised = 3;
+// The window's state as the settings store it, in the numbers of the platform's show states.
+enum class WindowShowState
+{
+    Normal = 0,
+    Minimised = 2,
+    Maximised = 3
+};
 
 struct SettingEntry
 {

@@ -68,7 +68,7 @@ bool loadEntry(const ProfileStore& store, const SettingEntry& entry, SettingsCon
         if (stored == u"2")
             return false;
         if (stored == u"3") {
-            controls.setNumber(Setting::WindowState, WindowStateMaximised);
+            controls.setNumber(Setting::WindowState, int(WindowShowState::Maximised));
             return false;
         }
         return true;

@@ -16,9 +16,9 @@ public:
     virtual void setText(Setting setting, const QString& text) = 0;
     virtual bool isTicked(Setting setting) const = 0;
     virtual void setTicked(Setting setting, bool ticked) = 0;
-    // Splitter tops, the window's state (WindowStateNormal/Minimised/Maximised), left, top,
+    // Splitter tops, the window's state (a WindowShowState), left, top,
     // width and height, and the page index. The window state is only ever set to
-    // WindowStateMaximised.
+    // WindowShowState::Maximised.
     virtual int number(Setting setting) const = 0;
     virtual void setNumber(Setting setting, int value) = 0;
 };

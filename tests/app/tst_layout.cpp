@@ -15,8 +15,6 @@
 #include <functional>
 #include <map>
 
-Q_DECLARE_METATYPE(WindowPlacement)
-
 namespace {
 
 // The rectangle of one component in a FormGeometry.
@@ -390,31 +388,30 @@ void LayoutTest::negativeSizesShowAsNothing()
 
 void LayoutTest::placementRoundTrip_data()
 {
-    QTest::addColumn<WindowPlacement>("placement");
-    QTest::newRow("design size, off centre")
-        << WindowPlacement{QRect(40, 30, 684, 600), WindowShowState::Normal};
-    QTest::newRow("larger") << WindowPlacement{QRect(10, 20, 900, 700), WindowShowState::Normal};
-    QTest::newRow("partly off the screen, right")
-        << WindowPlacement{QRect(600, 500, 500, 400), WindowShowState::Normal};
-    QTest::newRow("off the screen, left and above")
-        << WindowPlacement{QRect(-3000, -40, 900, 700), WindowShowState::Normal};
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("design size, off centre") << QRect(40, 30, 684, 600);
+    QTest::newRow("larger") << QRect(10, 20, 900, 700);
+    QTest::newRow("partly off the screen, right") << QRect(600, 500, 500, 400);
+    QTest::newRow("off the screen, left and above") << QRect(-3000, -40, 900, 700);
 }
 
-// A placement read when the window closes and applied to the next window, before it is shown,
-// reopens the window at exactly that placement, again and again, without creeping by the frame.
+// A frame read when the window closes and set on the next window, before it is shown, reopens
+// the window at exactly that frame, again and again, without creeping by the frame's margins.
 void LayoutTest::placementRoundTrip()
 {
-    QFETCH(WindowPlacement, placement);
-    WindowPlacement stored = placement;
+    QFETCH(QRect, frame);
+    QRect stored = frame;
     for (int run = 0; run < 3; ++run) {
         MainWindow window;
-        ApplyWindowPlacement(window, stored);
-        QCOMPARE(ReadWindowPlacement(window), stored); // before the window is shown
+        window.placement().setFrame(stored);
+        window.placement().setState(WindowShowState::Normal);
+        QCOMPARE(window.placement().frame(), stored); // before the window is shown
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(window.frameGeometry(), placement.frame);
-        stored = ReadWindowPlacement(window);
-        QCOMPARE(stored, placement);
+        QTRY_COMPARE(window.frameGeometry(), frame);
+        stored = window.placement().frame();
+        QCOMPARE(stored, frame);
+        QCOMPARE(window.placement().state(), WindowShowState::Normal);
         window.close();
     }
 }
@@ -430,8 +427,8 @@ void LayoutTest::placementAppliedBeforeShowIsTheFrame()
     QCOMPARE(frame.size(), MainWindow::DesignFrameSize);
     QVERIFY(frame.contains(client));
 
-    // Applied while shown: the frame, not the client area, takes the rectangle.
-    SetWindowFrameGeometry(window, QRect(100, 80, 720, 640));
+    // Set while shown: the frame, not the client area, takes the rectangle.
+    window.placement().setFrame(QRect(100, 80, 720, 640));
     QTRY_COMPARE(window.frameGeometry(), QRect(100, 80, 720, 640));
     QCOMPARE(window.frameGeometry().size() - window.size(), frame.size() - client.size());
 }
@@ -440,18 +437,17 @@ void LayoutTest::maximisedPlacementKeepsNormalRectangle()
 {
     MainWindow window;
     const QRect normal = window.frameGeometry();
-    ApplyWindowPlacement(window, {QRect(1, 2, 3, 4), WindowShowState::Maximised});
+    window.placement().setState(WindowShowState::Maximised);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(WindowState(window), WindowShowState::Maximised);
-    QCOMPARE(ReadWindowPlacement(window).state, WindowShowState::Maximised);
+    QTRY_COMPARE(window.placement().state(), WindowShowState::Maximised);
     // Maximised, the layout fills the screen's available area.
     const QRect area = window.screen()->availableGeometry();
     QTRY_COMPARE(window.frameGeometry(), area);
     QCOMPARE(window.searchPage().width(), window.width() - 2);
 
-    SetWindowShowState(window, WindowShowState::Normal);
-    QTRY_COMPARE(WindowState(window), WindowShowState::Normal);
+    window.placement().setState(WindowShowState::Normal);
+    QTRY_COMPARE(window.placement().state(), WindowShowState::Normal);
     QTRY_COMPARE(window.frameGeometry(), normal);
 }
 

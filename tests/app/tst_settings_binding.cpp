@@ -80,7 +80,7 @@ private slots:
         QVERIFY(!QFile::exists(m_path));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QRect frame = WindowFrameGeometry(*w);
+        const QRect frame = w->placement().frame();
         w->close();
 
         QStringList keys;
@@ -121,7 +121,7 @@ private slots:
             w->onSplitterDragged(splitterBar(*w, "分隔条_搜索1"), 136, 100);
             w->onSplitterDragged(splitterBar(*w, "分隔条_替换2"), 225, 240);
             w->pageTabs().setCurrentIndex(2);
-            SetWindowFrameGeometry(*w, QRect(40, 60, 800, 640));
+            w->placement().setFrame(QRect(40, 60, 800, 640));
             w->close();
         }
         QCOMPARE(storedValue(m_path, QStringLiteral("搜索_文本")), QStringLiteral("x\\ny\\nz"));
@@ -140,10 +140,10 @@ private slots:
         QCOMPARE(splitterBar(*w, "分隔条_搜索1")->top(), 100);
         QCOMPARE(splitterBar(*w, "分隔条_替换2")->top(), 240);
         QCOMPARE(w->pageTabs().currentIndex(), 2);
-        QCOMPARE(WindowFrameGeometry(*w), QRect(40, 60, 800, 640));
+        QCOMPARE(w->placement().frame(), QRect(40, 60, 800, 640));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTRY_COMPARE(WindowFrameGeometry(*w), QRect(40, 60, 800, 640));
+        QTRY_COMPARE(w->placement().frame(), QRect(40, 60, 800, 640));
         // The boxes follow the restored bars.
         QCOMPARE(formLabel(*w, "标签1")->y(), 112);
         QCOMPARE(editBox(*w, "搜索文本")->height(), 100 - 31);
@@ -158,7 +158,7 @@ private slots:
             designClient = w->geometry();
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-            designShown = WindowFrameGeometry(*w);
+            designShown = w->placement().frame();
             w->showMaximized();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             QTRY_VERIFY(w->isMaximized());
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(w->isMaximized());
         w->showNormal();
-        QTRY_COMPARE(WindowFrameGeometry(*w), designShown);
+        QTRY_COMPARE(w->placement().frame(), designShown);
     }
 
     void closedMinimisedStartsNormalAtDesignPlacement()
@@ -185,7 +185,7 @@ private slots:
         QRect design;
         {
             auto w = start();
-            design = WindowFrameGeometry(*w);
+            design = w->placement().frame();
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             w->showMinimized();
@@ -198,7 +198,7 @@ private slots:
             QStringLiteral("窗口位置=2\r\n窗口左边=-3000\r\n窗口顶边=5\r\n窗口宽度=300\r\n窗口高度=200\r\n"));
         auto w = start();
         QCOMPARE(w->windowState(), Qt::WindowNoState);
-        QCOMPARE(WindowFrameGeometry(*w), design);
+        QCOMPARE(w->placement().frame(), design);
     }
 
     void closedNormalStartsAtStoredPlacementOffScreenIncluded()
@@ -206,14 +206,14 @@ private slots:
         writeFile(QStringLiteral(
             "窗口位置=0\r\n窗口左边=-3000\r\n窗口顶边=-40\r\n窗口宽度=900\r\n窗口高度=700\r\n"));
         auto w = start();
-        QCOMPARE(WindowFrameGeometry(*w), QRect(-3000, -40, 900, 700));
+        QCOMPARE(w->placement().frame(), QRect(-3000, -40, 900, 700));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         // Where the platform keeps a window that lies off the screen is its own business; the
         // window stays off the screen at the stored size.
-        QTRY_COMPARE(WindowFrameGeometry(*w).size(), QSize(900, 700));
-        QVERIFY(WindowFrameGeometry(*w).right() < -2000);
-        const QRect shown = WindowFrameGeometry(*w);
+        QTRY_COMPARE(w->placement().frame().size(), QSize(900, 700));
+        QVERIFY(w->placement().frame().right() < -2000);
+        const QRect shown = w->placement().frame();
         w->close();
         QCOMPARE(storedValue(m_path, QStringLiteral("窗口左边")), QString::number(shown.left()));
         QCOMPARE(storedValue(m_path, QStringLiteral("窗口顶边")), QString::number(shown.top()));

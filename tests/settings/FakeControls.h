@@ -25,7 +25,7 @@ public:
                 break;
             }
         }
-        numbers[Setting::WindowState] = WindowStateNormal;
+        numbers[Setting::WindowState] = int(WindowShowState::Normal);
     }
 
     static QString keyOf(Setting setting)

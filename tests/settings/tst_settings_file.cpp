@@ -395,7 +395,9 @@ private slots:
     void savedWindowStates()
     {
         FakeControls controls;
-        for (int state : {WindowStateNormal, WindowStateMinimised, WindowStateMaximised}) {
+        for (WindowShowState shown :
+             {WindowShowState::Normal, WindowShowState::Minimised, WindowShowState::Maximised}) {
+            const int state = int(shown);
             controls.numbers[Setting::WindowState] = state;
             TransferSettings(m_path, Section, controls, true);
             QCOMPARE(storedLine(readAll(m_path), QStringLiteral("窗口位置")),
