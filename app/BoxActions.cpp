@@ -1,24 +1,24 @@
 #include "BoxActions.h"
 
 #include "BoxText.h"
+#include "EditBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 
-void clearBox(QPlainTextEdit* box)
+void clearBox(EditBox* box)
 {
     box->setPlainText(QString());
 }
 
-void pasteIntoBox(QPlainTextEdit* box)
+void pasteIntoBox(EditBox* box)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     SetBoxText(box, clipboard ? clipboard->text() : QString());
 }
 
-void copyBox(QPlainTextEdit* box)
+void copyBox(EditBox* box)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(BoxText(box));
+        clipboard->setText(box->text());
 }

@@ -2,7 +2,7 @@
 
 #include "BoxActions.h"
 
-void runBoxAction(LabelAction action, QPlainTextEdit* box)
+void runBoxAction(LabelAction action, EditBox* box)
 {
     if (!box)
         return;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "EditBox.h"
 #include "FormLabels.h"
 #include "MainLayout.h"
 #include "RectBinding.h"
 #include "SplitterBar.h"
 
-#include <QPlainTextEdit>
 #include <QRect>
 
 #include <array>
@@ -177,7 +177,7 @@ FormLabel* headerOfBox(const Page& page, const std::array<BoxSection<Page>, N>& 
 }
 
 // Carries out a box action (Clear, Paste or Copy) on the box of the label's section.
-void runBoxAction(LabelAction action, QPlainTextEdit* box);
+void runBoxAction(LabelAction action, EditBox* box);
 
 // Connects the press of every label: the box actions to their section's edit box, every other
 // action to `pageAction`, which receives the action.
@@ -186,7 +186,7 @@ void connectBoxSectionLabels(Page& page, const std::array<BoxSection<Page>, N>& 
                              PageAction pageAction)
 {
     for (const BoxSection<Page>& s : sections) {
-        auto* box = qobject_cast<QPlainTextEdit*>(s.box.widget(page));
+        auto* box = qobject_cast<EditBox*>(s.box.widget(page));
         for (const LabelSlot<Page>& l : s.labels) {
             if (!l.member)
                 continue;

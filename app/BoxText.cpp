@@ -36,8 +36,10 @@ bool holdsHeld(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isHeld(c.unicode()); });
 }
 
+} // namespace
+
 // The document's characters with its block ends as LF and each stand-in as what it holds.
-QString readDocument(const QTextDocument* document)
+QString readBoxText(const QTextDocument* document)
 {
     QString text = document->toRawText();
     bool standIns = false;
@@ -70,53 +72,6 @@ QString readDocument(const QTextDocument* document)
         i = block.position() + block.length() - 1; // the block's end: on to the next block
     }
     return text;
-}
-
-// Lives on the document it reads. contentsChange() is raised before contentsChanged(), which
-// is what the box's textChanged() follows, so the kept text is dropped before any
-// text-changed rule can read it. Format changes raise contentsChange() too.
-class KeptText : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit KeptText(QTextDocument* document) : QObject(document), m_document(document)
-    {
-        setObjectName(QStringLiteral("KeptText"));
-        connect(document, &QTextDocument::contentsChange, this, [this] { m_valid = false; });
-        connect(document, &QTextDocument::contentsChanged, this, [this] { m_valid = false; });
-    }
-
-    QString text()
-    {
-        if (!m_valid) {
-            m_text = readDocument(m_document);
-            m_valid = true;
-        }
-        return m_text;
-    }
-
-private:
-    QTextDocument* m_document;
-    QString m_text;
-    bool m_valid = false;
-};
-
-} // namespace
-
-QString BoxText(const QPlainTextEdit* box)
-{
-    QTextDocument* document = box->document();
-    auto* kept = document->findChild<KeptText*>(QStringLiteral("KeptText"), Qt::FindDirectChildrenOnly);
-    if (!kept)
-        kept = new KeptText(document);
-    return kept->text();
-}
-
-QString SelectedBoxText(const QPlainTextEdit* box)
-{
-    const QTextCursor cursor = box->textCursor();
-    return BoxText(box).sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
 }
 
 void SetBoxText(QPlainTextEdit* box, const QString& text)
@@ -169,5 +124,3 @@ void InsertBoxText(QTextCursor& cursor, const QString& text)
     }
     cursor.endEditBlock();
 }
-
-#include "BoxText.moc"

@@ -4,6 +4,7 @@
 
 class QPlainTextEdit;
 class QTextCursor;
+class QTextDocument;
 
 // A box's text exactly as the user typed, pasted or loaded it. A QTextDocument takes U+2029
 // for the end of a block and U+FDD0/U+FDD1 for frame boundaries, so a text inserted with
@@ -14,12 +15,8 @@ class QTextCursor;
 // the document's raw characters. Line breaks are LF; CR LF and a lone CR become line breaks.
 // Positions in the text equal positions in the document.
 
-// The whole text of a box, kept between reads until the box's content changes: a run that
-// reads a large box it did not change costs nothing for it.
-QString BoxText(const QPlainTextEdit* box);
-
-// The text of the box's selection.
-QString SelectedBoxText(const QPlainTextEdit* box);
+// The whole text of a box's document (EditBox::text keeps it between reads).
+QString readBoxText(const QTextDocument* document);
 
 // Replaces the box's text as setPlainText() does: the undo history cleared, the caret at the
 // start, the box's text-changed signal raised once.

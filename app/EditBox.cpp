@@ -38,6 +38,24 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
 
     // An edit moves the text under an error mark: the mark goes, and the next run sets it again.
     connect(document(), &QTextDocument::contentsChange, this, [this] { clearErrorMark(); });
+    // contentsChange() comes before contentsChanged(), which textChanged() follows, so the kept
+    // text is gone before any text-changed rule can read it. Format changes raise
+    // contentsChange() too, and a stand-in's format is part of the text.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { m_text.reset(); });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { m_text.reset(); });
+}
+
+QString EditBox::text() const
+{
+    if (!m_text)
+        m_text = readBoxText(document());
+    return *m_text;
+}
+
+QString EditBox::selectedText() const
+{
+    const QTextCursor cursor = textCursor();
+    return text().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
 }
 
 void EditBox::setReadOnlyBox(bool readOnly)
@@ -65,7 +83,7 @@ void EditBox::insertFromMimeData(const QMimeData* source)
 QMimeData* EditBox::createMimeDataFromSelection() const
 {
     auto* data = new QMimeData;
-    data->setText(SelectedBoxText(this));
+    data->setText(selectedText());
     return data;
 }
 

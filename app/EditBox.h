@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include <optional>
 
 class MatchCollection;
 
@@ -28,6 +29,12 @@ public:
     static constexpr QRgb ErrorColour = 0xFF0000;
 
     explicit EditBox(QWidget* parent = nullptr);
+
+    // The box's whole text exactly as the user typed, pasted or loaded it (readBoxText), kept
+    // between reads until the box's content changes: a run that reads a large box it did not
+    // change costs nothing for it. The text of the selection, from the same.
+    QString text() const;
+    QString selectedText() const;
 
     // Read-only boxes take no typing but still select and copy with mouse and keyboard.
     void setReadOnlyBox(bool readOnly);
@@ -82,4 +89,5 @@ private:
     std::shared_ptr<const MatchCollection> m_matches;
     int m_errorPosition = -1;
     QString m_toolTipWithoutMark;
+    mutable std::optional<QString> m_text;
 };

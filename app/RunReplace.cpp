@@ -13,8 +13,8 @@ void RunReplace(ReplacePage& page, const MatchOptions& options)
     if (!Globals().ReadyFlag)
         return;
 
-    const ReplaceInputs inputs{BoxText(page.expressionBox()), options, BoxText(page.subjectBox()),
-                               BoxText(page.replacementBox())};
+    const ReplaceInputs inputs{page.expressionBox()->text(), options, page.subjectBox()->text(),
+                               page.replacementBox()->text()};
     // The former matches go before the run, so that two collections are never held at once.
     page.subjectBox()->clearMatchHighlights();
     const ReplaceOutcome outcome = ReplaceRun(runner, inputs);

@@ -1,7 +1,6 @@
 #include "RunSearch.h"
 
 #include "AppGlobals.h"
-#include "BoxText.h"
 #include "EditBox.h"
 #include "FitColumnWidths.h"
 #include "ReportList.h"
@@ -15,7 +14,7 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
     if (!Globals().ReadyFlag)
         return;
 
-    const SearchInputs inputs{BoxText(page.expressionBox()), options, BoxText(page.subjectBox())};
+    const SearchInputs inputs{page.expressionBox()->text(), options, page.subjectBox()->text()};
     // The former matches go before the run, so that two collections are never held at once.
     page.subjectBox()->clearMatchHighlights();
     const SearchOutcome outcome = SearchRun(runner, inputs, *page.resultModel());

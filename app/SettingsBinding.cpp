@@ -46,7 +46,7 @@ public:
     QString text(Setting setting) const override
     {
         const EditBox* box = editBox(setting);
-        return box ? BoxText(box).replace(u'\n', QStringLiteral("\r\n")) : QString();
+        return box ? box->text().replace(u'\n', QStringLiteral("\r\n")) : QString();
     }
 
     void setText(Setting setting, const QString& text) override

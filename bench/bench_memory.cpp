@@ -12,7 +12,6 @@
 // peak before each part: reading the box's text, the engine alone on it, the search run (the
 // text then kept by the box), and painting the table.
 #include "AppGlobals.h"
-#include "BoxText.h"
 #include "EditBox.h"
 #include "FormLabels.h"
 #include "MainWindow.h"
@@ -111,7 +110,7 @@ int main(int argc, char** argv)
             return statusKb("VmHWM") - base;
         };
         QString text;
-        const long long read = part([&] { text = BoxText(w.searchPage().subjectBox()); });
+        const long long read = part([&] { text = w.searchPage().subjectBox()->text(); });
         const long long engine = part([&] {
             RegexEngine engine;
             engine.setGlobal(true);
@@ -127,7 +126,7 @@ int main(int argc, char** argv)
         }
         auto perMatch = [count](long long kb) { return static_cast<double>(kb) * 1024.0 / count; };
         std::printf("%d matches; peak growth per match of each part, the peak reset before each:\n", count);
-        std::printf("  reading 搜索文本 (BoxText):              %7.2f bytes\n", perMatch(read));
+        std::printf("  reading 搜索文本 (text):                 %7.2f bytes\n", perMatch(read));
         std::printf("  the engine alone (execute), then freed:  %7.2f bytes\n", perMatch(engine));
         std::printf("  RunSearch, the text kept, heap reused:   %7.2f bytes\n", perMatch(run));
         std::printf("  painting the window:                     %7.2f bytes\n", perMatch(paint));

@@ -105,6 +105,7 @@ private slots:
     void labelLooks_data();
     void labelLooks();
     void editBoxSettings();
+    void editBoxKeepsItsTextUntilItChanges();
     void reportListSettings();
     void comboBoxSettings();
     void tabsAndBars();
@@ -320,6 +321,32 @@ void FormTest::editBoxSettings()
     QCOMPARE(editBox(window, "替换结果")->toPlainText(), QStringLiteral("abc"));
     QTest::keyClick(editBox(window, "替换结果"), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(editBox(window, "替换结果")->textCursor().selectedText(), QStringLiteral("abc"));
+}
+
+// A run reads a box it did not change at no cost, and never reads a text the box no longer holds:
+// neither after typing nor after a write from code.
+void FormTest::editBoxKeepsItsTextUntilItChanges()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.pageTabs().setCurrentIndex(0);
+    EditBox* box = editBox(window, "搜索文本");
+    box->setPlainText(QStringLiteral("first\nline"));
+    const QString read = box->text();
+    QCOMPARE(read, QStringLiteral("first\nline"));
+    QVERIFY(box->text().isSharedWith(read));
+
+    // What a text-changed rule reads is the new text already.
+    QString readByRule;
+    connect(box, &QPlainTextEdit::textChanged, &window, [&] { readByRule = box->text(); });
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("s"));
+    QCOMPARE(readByRule, QStringLiteral("first\nlines"));
+    QCOMPARE(box->text(), QStringLiteral("first\nlines"));
+    box->setPlainText(QStringLiteral("second"));
+    QCOMPARE(readByRule, QStringLiteral("second"));
+    QCOMPARE(box->text(), QStringLiteral("second"));
 }
 
 void FormTest::reportListSettings()
