@@ -17,16 +17,7 @@ target_link_libraries(tarsel-tutorial-diagram PRIVATE Qt6::Gui tarsel_warnings)
 add_executable(tarsel-tutorial-browser-check EXCLUDE_FROM_ALL ${TARSEL_TUTORIAL_SOURCE_DIR}/BrowserPictureCheck.cpp)
 target_link_libraries(tarsel-tutorial-browser-check PRIVATE tarsel_reference Qt6::Gui tarsel_warnings)
 
-# Until the advanced tutorial's text exists, a short stand-in keeps the build going. Adding the
-# real file changes this folder, which re-runs the configuration and picks it up.
 set(TARSEL_ADVANCED_SOURCE ${TARSEL_TUTORIAL_SOURCE_DIR}/advanced.txt)
-if(NOT EXISTS ${TARSEL_ADVANCED_SOURCE})
-  set(TARSEL_ADVANCED_SOURCE ${TARSEL_TUTORIAL_OUTPUT_DIR}/advanced-standin.txt)
-  if(NOT EXISTS ${TARSEL_ADVANCED_SOURCE})
-    file(WRITE ${TARSEL_ADVANCED_SOURCE} "揭开正则表达式的神秘面纱\n\n（本教程的正文尚未收入这一版本。）\n")
-  endif()
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TARSEL_TUTORIAL_SOURCE_DIR})
 
 add_custom_command(
   OUTPUT ${TARSEL_TUTORIAL_OUTPUT_DIR}/beginner.mht
