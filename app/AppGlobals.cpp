@@ -17,5 +17,4 @@ void ReleaseGlobals()
     g.ClassicEntries.clear();
     g.ClassicEntries.squeeze();
     g.InsertTarget.clear();
-    ++g.releaseCount;
 }

@@ -35,8 +35,7 @@ struct AppGlobals
     QList<ClassicEntry> ClassicEntries; // entry k belongs to combo box item k
     RegexEngineFactory EngineFactory = defaultEngineFactory(); // tests replace it
     std::function<void(QWidget* window, const QString& message)> CloseNotice =
-        ShowCloseNotice;  // tests replace it
-    int releaseCount = 0; // how often ReleaseGlobals has run (once, at exit)
+        ShowCloseNotice; // tests replace it
 };
 
 // The one instance, living for the whole process.

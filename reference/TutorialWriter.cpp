@@ -47,12 +47,8 @@ bool HasDesktopOpener()
     return static_cast<bool>(installedOpener());
 }
 
-bool ShellOpen(std::optional<int> verb, const QString& file, const QString& parameters,
-               const QString& directory)
+bool ShellOpen(const QString& file)
 {
-    Q_UNUSED(verb);
-    Q_UNUSED(parameters);
-    Q_UNUSED(directory);
     const DesktopOpener& opener = installedOpener();
     return opener ? opener(file) : false;
 }
@@ -96,7 +92,7 @@ void OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QSt
     const QString path = directory + QLatin1Char('/') + name;
     if (!WriteWholeFile(path, bytes))
         return;
-    if (ShellOpen(std::nullopt, path))
+    if (ShellOpen(path))
         return;
     if (!name.endsWith(QStringLiteral(".mht"), Qt::CaseInsensitive))
         return;
@@ -105,7 +101,7 @@ void OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QSt
         return;
     const QString pagePath = directory + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".html");
     if (WriteWholeFile(pagePath, page))
-        ShellOpen(std::nullopt, pagePath);
+        ShellOpen(pagePath);
 }
 
 void OpenTutorial(const QByteArray& bytes, const QString& name)

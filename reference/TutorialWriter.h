@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 // Asks the desktop to open a file with the program registered for its type. Returns true when
 // the desktop says it did so.
@@ -15,12 +14,10 @@ using DesktopOpener = std::function<bool(const QString& filePath)>;
 void SetDesktopOpener(DesktopOpener opener);
 bool HasDesktopOpener();
 
-// Verb codes of ShellOpen: 1 edit, 2 explore, 3 find, 4 open, 5 print. This desktop knows only
-// the default action of a file's type, so every verb (or none) asks for that; parameters and a
-// working directory have no meaning for it either and are not passed on, so no command line is
-// ever built from them.
-bool ShellOpen(std::optional<int> verb, const QString& file, const QString& parameters = {},
-               const QString& directory = {});
+// Hands a file to the desktop's opener. The shell call of the form takes a verb, parameters and
+// a working directory besides the file; this desktop knows only the default action of a file's
+// type and no command line is ever built, so the file is all there is to pass.
+bool ShellOpen(const QString& file);
 
 // Where the documents are written: programDirectory itself when it is a directory that can be
 // written, otherwise "Tarsel正则调试器" under the user's data directory ($XDG_DATA_HOME, by

@@ -12,23 +12,27 @@ class StartupTest : public QObject
     Q_OBJECT
 
 private slots:
-    void windowCannotBeMade_loopReturnsAtOnceAndGlobalsReleasedOnce()
+    // Start-up sets IniPath; only ReleaseGlobals empties it again.
+    void windowCannotBeMade_loopReturnsAtOnceAndGlobalsReleased()
     {
-        const int before = Globals().releaseCount;
-        const int code = RunProgram([] { return std::unique_ptr<QWidget>(); });
+        QString pathWhileStarting;
+        const int code = RunProgram([&] {
+            pathWhileStarting = Globals().IniPath;
+            return std::unique_ptr<QWidget>();
+        });
         QCOMPARE(code, 0);
-        QCOMPARE(Globals().releaseCount, before + 1);
+        QVERIFY(!pathWhileStarting.isEmpty());
         QVERIFY(Globals().IniPath.isEmpty());
     }
 
-    void escClosesWindow_releaseRunsOnceAfterLoop()
+    void escClosesWindow_releaseRunsAfterLoop()
     {
         // RunProgram keeps its settings beside the program: start without a file and leave none.
         QFile::remove(defaultIniPath());
-        const int before = Globals().releaseCount;
-        int releasesSeenInsideLoop = -1;
+        // Inside the loop the window has built the syntax entries; only ReleaseGlobals takes them.
+        qsizetype entriesInsideLoop = -1;
         QTimer::singleShot(0, [&] {
-            releasesSeenInsideLoop = Globals().releaseCount;
+            entriesInsideLoop = Globals().SyntaxEntries.size();
             MainWindow* w = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (auto* candidate = qobject_cast<MainWindow*>(top))
@@ -46,9 +50,9 @@ private slots:
         guard.start(10000);
         const int code = RunProgram([] { return std::make_unique<MainWindow>(); });
         QCOMPARE(code, 0);
-        QCOMPARE(releasesSeenInsideLoop, before);
-        QCOMPARE(Globals().releaseCount, before + 1);
+        QCOMPARE(entriesInsideLoop, 31);
         QVERIFY(Globals().SyntaxEntries.isEmpty());
+        QVERIFY(Globals().IniPath.isEmpty());
         QVERIFY2(guard.isActive(), "Esc did not close the window");
         QVERIFY2(QFile::exists(defaultIniPath()), "closing with Esc saves the settings");
         QFile::remove(defaultIniPath());

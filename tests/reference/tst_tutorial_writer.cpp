@@ -237,32 +237,22 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), expectedOpenCalls);
     }
 
-    void shellOpenPassesOnlyTheFile_data()
+    void shellOpenHandsTheFileToTheOpener()
     {
-        QTest::addColumn<int>("verb"); // 0: none
-        for (int verb : {0, 1, 2, 3, 4, 5, 6, -1})
-            QTest::addRow("verb %d", verb) << verb;
-    }
-
-    void shellOpenPassesOnlyTheFile()
-    {
-        QFETCH(int, verb);
         RecordingOpener opener;
         opener.install();
-        const std::optional<int> code = verb == 0 ? std::nullopt : std::optional<int>(verb);
-        QVERIFY(
-            ShellOpen(code, QStringLiteral("/tmp/doc.txt"), QStringLiteral("--evil"), QStringLiteral("/")));
+        QVERIFY(ShellOpen(QStringLiteral("/tmp/doc.txt")));
         QCOMPARE(opener.opened, QStringList{QStringLiteral("/tmp/doc.txt")});
 
         opener.refusedSuffixes = {QStringLiteral("txt")};
-        QVERIFY(!ShellOpen(code, QStringLiteral("/tmp/doc.txt")));
+        QVERIFY(!ShellOpen(QStringLiteral("/tmp/doc.txt")));
     }
 
     void withoutOpenerNothingOpens()
     {
         SetDesktopOpener({});
         QVERIFY(!HasDesktopOpener());
-        QVERIFY(!ShellOpen(std::nullopt, QStringLiteral("/tmp/doc.txt")));
+        QVERIFY(!ShellOpen(QStringLiteral("/tmp/doc.txt")));
     }
 
     void directoryBesideProgramOrInUserData_data()
