@@ -6,6 +6,7 @@
 #include "RectBinding.h"
 #include "SplitterBar.h"
 
+#include <QFrame>
 #include <QRect>
 
 #include <array>
@@ -202,3 +203,27 @@ void connectBoxSectionLabels(Page& page, const std::array<BoxSection<Page>, N>& 
         }
     }
 }
+
+// A page made of box sections: what it tells the window about its boxes comes from its table,
+// `Page::sections()`, which the page makes known to this base as a friend.
+template <class Page> class BoxSectionPage : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+    // The header label above one of the page's boxes; nullptr for a component of another page.
+    FormLabel* headerOf(const QWidget* box) const { return headerOfBox(page(), Page::sections(), box); }
+
+    // The rectangles of the page's boxes and what lies around them, and setting them.
+    std::vector<BoxSectionGeometry> sectionGeometry() const
+    {
+        return readBoxSections(page(), Page::sections());
+    }
+    void setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry)
+    {
+        applyBoxSections(page(), Page::sections(), geometry);
+    }
+
+private:
+    const Page& page() const { return static_cast<const Page&>(*this); }
+};

@@ -19,7 +19,7 @@ const std::array<BoxSection<ReplacePage>, 4>& ReplacePage::sections()
     return table;
 }
 
-ReplacePage::ReplacePage(QWidget* parent) : QFrame(parent)
+ReplacePage::ReplacePage(QWidget* parent) : BoxSectionPage(parent)
 {
     setObjectName(QStringLiteral("框2"));
     setFrameShape(QFrame::NoFrame);
@@ -32,19 +32,4 @@ ReplacePage::ReplacePage(QWidget* parent) : QFrame(parent)
     });
     for (EditBox* box : {替换文本, 匹配表达式, 替换表达式})
         connect(box, &QPlainTextEdit::textChanged, this, &ReplacePage::inputChanged);
-}
-
-FormLabel* ReplacePage::headerOf(const QWidget* box) const
-{
-    return headerOfBox(*this, sections(), box);
-}
-
-std::vector<BoxSectionGeometry> ReplacePage::sectionGeometry() const
-{
-    return readBoxSections(*this, sections());
-}
-
-void ReplacePage::setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry)
-{
-    applyBoxSections(*this, sections(), geometry);
 }

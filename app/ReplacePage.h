@@ -8,7 +8,7 @@
 // The page "正则替换", the frame 框2: the text to rewrite, the expression, the replacement and
 // the read-only result, each with its header, labels and bar. The page does its own box actions;
 // the substitution is RunReplace's, which the window runs on the page's requests.
-class ReplacePage : public QFrame
+class ReplacePage : public BoxSectionPage<ReplacePage>
 {
     Q_OBJECT
 
@@ -22,13 +22,6 @@ public:
     FormLabel* resultCaption() const { return 标签7; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_替换1, 分隔条_替换2, 分隔条_替换3}; }
 
-    // The header label above one of the page's boxes; nullptr for a component of another page.
-    FormLabel* headerOf(const QWidget* box) const;
-
-    // The rectangles of the page's boxes and what lies around them, and setting them.
-    std::vector<BoxSectionGeometry> sectionGeometry() const;
-    void setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry);
-
 signals:
     // The text of 替换文本, 匹配表达式 or 替换表达式 has changed.
     void inputChanged();
@@ -36,6 +29,7 @@ signals:
     void runRequested();
 
 private:
+    friend class BoxSectionPage<ReplacePage>;
     static const std::array<BoxSection<ReplacePage>, 4>& sections();
 
     FormLabel* 标签5 = nullptr;  // header "要替换的文本"

@@ -27,7 +27,7 @@ const std::array<BoxSection<SearchPage>, 3>& SearchPage::sections()
     return table;
 }
 
-SearchPage::SearchPage(QWidget* parent) : QFrame(parent)
+SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
 {
     setObjectName(QStringLiteral("框1"));
     setFrameShape(QFrame::NoFrame);
@@ -49,21 +49,6 @@ SearchPage::SearchPage(QWidget* parent) : QFrame(parent)
     const QItemSelectionModel* selection = 搜索结果->selectionModel();
     connect(selection, &QItemSelectionModel::currentChanged, this, &SearchPage::showMatchOfCurrentRow);
     connect(selection, &QItemSelectionModel::selectionChanged, this, &SearchPage::showMatchOfCurrentRow);
-}
-
-FormLabel* SearchPage::headerOf(const QWidget* box) const
-{
-    return headerOfBox(*this, sections(), box);
-}
-
-std::vector<BoxSectionGeometry> SearchPage::sectionGeometry() const
-{
-    return readBoxSections(*this, sections());
-}
-
-void SearchPage::setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry)
-{
-    applyBoxSections(*this, sections(), geometry);
 }
 
 void SearchPage::onPageAction(LabelAction action)

@@ -13,7 +13,7 @@ class SearchResultModel;
 // "复制" above the boxes, "复制" and "复选" of the result rows) and shows in 搜索文本 the match
 // of the current row of 搜索结果 while it is selected; the search itself is RunSearch's, which the
 // window runs on the page's requests.
-class SearchPage : public QFrame
+class SearchPage : public BoxSectionPage<SearchPage>
 {
     Q_OBJECT
 
@@ -27,13 +27,6 @@ public:
     SearchResultModel* resultModel() const { return m_resultModel; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_搜索1, 分隔条_搜索2}; }
 
-    // The header label above one of the page's boxes; nullptr for a component of another page.
-    FormLabel* headerOf(const QWidget* box) const;
-
-    // The rectangles of the page's boxes and what lies around them, and setting them.
-    std::vector<BoxSectionGeometry> sectionGeometry() const;
-    void setSectionGeometry(const std::vector<BoxSectionGeometry>& geometry);
-
     // Selects in 搜索文本 the match of row `row` of 搜索结果 and scrolls it into view, leaving the
     // focus where it is. Nothing for a row outside the list; a match that lies past the end of a
     // text edited since the run is cut at the end.
@@ -46,6 +39,7 @@ signals:
     void runRequested();
 
 private:
+    friend class BoxSectionPage<SearchPage>;
     static const std::array<BoxSection<SearchPage>, 3>& sections();
     void onPageAction(LabelAction action);
     void showMatchOfCurrentRow();
