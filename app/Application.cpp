@@ -1,8 +1,11 @@
 #include "Application.h"
 
 #include "AppGlobals.h"
+#include "BoxText.h"
 #include "CommandLine.h"
+#include "EditBox.h"
 #include "MainWindow.h"
+#include "SearchPage.h"
 #include "SettingsLocation.h"
 #include "TerminationSignals.h"
 #include "TextFileLoader.h"
@@ -10,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <cstdio>
@@ -45,15 +47,16 @@ void write(std::FILE* stream, const QString& text)
 // file that cannot be opened leaves the text as the settings file had it and says why.
 void openTextFile(QWidget* window, const QString& path)
 {
-    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("搜索文本"));
-    if (!box)
+    auto* mainWindow = qobject_cast<MainWindow*>(window);
+    if (!mainWindow)
         return;
+    EditBox* box = mainWindow->searchPage().subjectBox();
     auto* loader = new TextFileLoader(window);
     QObject::connect(loader, &TextFileLoader::finished, window,
                      [window, box, loader, path](const TextFileContents& contents) {
                          loader->deleteLater();
                          if (contents.ok()) {
-                             box->setPlainText(contents.text);
+                             SetBoxText(box, contents.text);
                              return;
                          }
                          const QString message = DescribeReadFailure(path, contents);

@@ -1,6 +1,7 @@
 #include "AppGlobals.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "EditBox.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -141,15 +142,19 @@ private slots:
         {
             QFile f(text);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("2026-12-13 marker-from-the-file 一行日志\n");
+            // A no-break space and a paragraph separator, which toPlainText() would turn into a
+            // space and a line break: the box holds the file's text exactly.
+            f.write("2026-12-13 marker-from-the-file 一行日志\xc2\xa0"
+                    "end\xe2\x80\xa9next\n");
         }
         CommandLine line;
         line.settingsPath = ini;
         line.textFile = text;
         runWith(line, [](MainWindow* w) {
-            QPlainTextEdit* box = searchText(w);
+            auto* box = qobject_cast<EditBox*>(searchText(w));
             QVERIFY(box);
-            QTRY_COMPARE(box->toPlainText(), QStringLiteral("2026-12-13 marker-from-the-file 一行日志\n"));
+            QTRY_COMPARE(box->text(),
+                         QStringLiteral("2026-12-13 marker-from-the-file 一行日志\u00a0end\u2029next\n"));
         });
         QFile saved(ini);
         QVERIFY2(saved.open(QIODevice::ReadOnly), "the named settings file was not written at close");
