@@ -389,10 +389,11 @@ ExpressionAnalysis ExpressionAnalysis::of(const QString& pattern, ExplainOptions
     ExpressionAnalysis a;
     a.m_pattern = pattern;
     a.m_options = options;
+    // Hardly ever more than one token and one line per character; untouched pages cost nothing.
     a.m_tokens.reserve(std::size_t(pattern.size()));
+    a.m_lines.reserve(std::size_t(pattern.size()));
     AnalysisBuilder builder(a);
-    const Pattern::ParseResult parsed = Pattern::parse(a.m_pattern, &builder);
-    builder.finish(parsed.error);
+    builder.finish(Pattern::read(a.m_pattern, builder));
     return a;
 }
 

@@ -108,6 +108,10 @@ public:
 
 ParseResult parse(const QString& pattern, ParseListener* listener = nullptr);
 
+// Parses `pattern` for `listener` alone: the same reports and the same fault as parse(), without
+// the cost of building and freeing a tree.
+std::optional<SyntaxError> read(const QString& pattern, ParseListener& listener);
+
 // The deepest nesting of parentheses accepted.
 inline constexpr int MaxNesting = 900;
 

@@ -27,8 +27,8 @@ struct Failure
 class Parser
 {
 public:
-    Parser(const QString& pattern, ParseListener* listener)
-        : m_p(pattern), m_n(static_cast<int>(pattern.size())), m_listener(listener)
+    Parser(const QString& pattern, ParseListener* listener, bool buildTree)
+        : m_p(pattern), m_n(static_cast<int>(pattern.size())), m_listener(listener), m_buildTree(buildTree)
     {
     }
 
@@ -203,7 +203,8 @@ private:
                 fail(m_i, QStringLiteral("的量词前没有可重复的内容"));
             atom = quantifier(std::move(atom));
         }
-        seq.children.push_back(std::move(atom));
+        if (m_buildTree)
+            seq.children.push_back(std::move(atom));
     }
 
     std::unique_ptr<Node> literal(char16_t c, int position)
@@ -550,6 +551,8 @@ private:
     const QString& m_p;
     const int m_n;
     ParseListener* const m_listener;
+    // Without a tree, each term is dropped once the listener has seen it.
+    const bool m_buildTree;
     int m_i = 0;
     int m_depth = 0;
     int m_captureCount = 0;
@@ -563,12 +566,23 @@ ParseResult parse(const QString& pattern, ParseListener* listener)
 {
     ParseResult result;
     try {
-        Parser parser(pattern, listener);
+        Parser parser(pattern, listener, true);
         result.tree = parser.run();
     } catch (const Failure& f) {
         result.error = f.error;
     }
     return result;
+}
+
+std::optional<SyntaxError> read(const QString& pattern, ParseListener& listener)
+{
+    try {
+        Parser parser(pattern, &listener, false);
+        parser.run();
+    } catch (const Failure& f) {
+        return f.error;
+    }
+    return std::nullopt;
 }
 
 } // namespace Pattern

@@ -135,6 +135,14 @@ private slots:
         const Pattern::ParseResult result = Pattern::parse(pattern, &trace);
         QCOMPARE(trace.calls.join(QLatin1Char(' ')), expected);
         QCOMPARE(result.error ? result.error->position : -1, errorAt);
+
+        // Reading for the listener alone reports the same pieces and the same fault.
+        Trace readTrace;
+        const std::optional<Pattern::SyntaxError> error = Pattern::read(pattern, readTrace);
+        QCOMPARE(readTrace.calls, trace.calls);
+        QCOMPARE(error ? error->position : -1, errorAt);
+        if (error)
+            QCOMPARE(error->message, result.error->message);
     }
 
     // A listener changes nothing of what the parser accepts or builds.
