@@ -6,7 +6,9 @@
 //   bench_explain [--runs N]
 //
 // Prints one tab-separated line: ms for everything, ms for the parser alone, the expression's
-// length in UTF-16 units, its tokens and its explanation lines (medians of N runs).
+// length in UTF-16 units, its tokens, its explanation lines (medians of N runs of wall time),
+// and the processor time of the thread for everything (median), which a shared machine's load
+// does not stretch.
 #include "ColourScheme.h"
 #include "ExplanationText.h"
 #include "ExpressionAnalysis.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -58,6 +61,13 @@ double msSince(const QElapsedTimer& t)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Lines in the order a tree view shows them, as far as one screen.
 void visibleLines(const Explain::ExpressionAnalysis& a, const std::vector<int>& lines, QStringList& out)
 {
@@ -82,10 +92,11 @@ int main(int argc, char** argv)
     }
 
     const QString expression = makeExpression();
-    std::vector<double> full, parseOnly;
+    std::vector<double> full, parseOnly, fullCpu;
     std::size_t tokens = 0, lines = 0, checksum = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         const Explain::ExpressionAnalysis a = Explain::ExpressionAnalysis::of(expression);
         const QList<QTextLayout::FormatRange> ranges = Explain::formatRanges(a);
@@ -93,6 +104,7 @@ int main(int argc, char** argv)
         visibleLines(a, a.topLines(), shown);
         const QString tip = Explain::tokenTip(a, a.tokenAt(int(expression.size()) - 1));
         full.push_back(msSince(timer));
+        fullCpu.push_back(threadCpuMs() - cpuStart);
         if (a.rejected()) {
             std::fprintf(stderr, "bench_explain: the expression was rejected: %s\n",
                          qPrintable(a.rejectionMessage()));
@@ -107,7 +119,7 @@ int main(int argc, char** argv)
         parseOnly.push_back(msSince(timer));
         checksum += std::size_t(parsed.tree.captureCount);
     }
-    std::printf("%.3f\t%.3f\t%lld\t%zu\t%zu\n", median(full), median(parseOnly),
-                static_cast<long long>(expression.size()), tokens, lines);
+    std::printf("%.3f\t%.3f\t%lld\t%zu\t%zu\t%.3f\n", median(full), median(parseOnly),
+                static_cast<long long>(expression.size()), tokens, lines, median(fullCpu));
     return checksum == 0 ? 1 : 0;
 }
