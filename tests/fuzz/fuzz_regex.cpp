@@ -1,9 +1,15 @@
 // libFuzzer target: expression, options, subject and replacement from the fuzzer's bytes,
-// through RegexRunner as the search and replace pages use it.
+// through RegexRunner as the search and replace pages use it, and the expression through the
+// explanation as the expression boxes read it: its tokens must tile the expression and it must
+// be rejected exactly where the engine rejects it.
 //
 // Input layout: byte 0 holds the options (bit 0 ignore case, bit 1 multiline, bit 2 global);
 // the rest is UTF-16 code units (little endian, so lone surrogates and NUL occur) split at the
 // first two U+FFFF units into expression, subject and replacement.
+#include "BracketPairs.h"
+#include "ExplanationText.h"
+#include "ExpressionAnalysis.h"
+#include "RegexEngine.h"
 #include "RegexRunner.h"
 
 #include <QString>
@@ -37,5 +43,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)runner.SubMatchText(i, j);
     }
     (void)runner.Replace(subject, replacement);
+
+    Explain::ExplainOptions explainOptions;
+    explainOptions.ignoreCase = options & 1;
+    explainOptions.multiline = options & 2;
+    Explain::ExpressionAnalysis a = Explain::ExpressionAnalysis::of(pattern, explainOptions);
+    RegexEngine engine;
+    engine.setIgnoreCase(options & 1);
+    engine.setMultiline(options & 2);
+    engine.setPattern(pattern);
+    const RegexStatus status = engine.check();
+    if (!status.ok() && !a.rejected())
+        a.rejectFrom(status.position, status.message);
+    if (a.rejected() == status.ok() || (a.rejected() && a.rejectionPosition() != status.position))
+        __builtin_trap();
+    int at = 0;
+    for (std::size_t i = 0; i < a.tokens().size(); ++i) {
+        const Explain::Token& t = a.tokens()[i];
+        if (t.begin != at || t.end <= t.begin || a.tokenAt(t.begin) != int(i))
+            __builtin_trap();
+        at = t.end;
+        (void)Explain::tokenTip(a, int(i));
+    }
+    if (at != pattern.size())
+        __builtin_trap();
+    for (std::size_t line = 0; line < a.lines().size(); ++line)
+        (void)Explain::lineText(a, int(line));
+    for (int caret = 0; caret <= pattern.size(); ++caret) {
+        const Explain::BracketMark mark = Explain::bracketBeside(a, caret);
+        if (mark.partner >= 0 && Explain::bracketAt(a, mark.partner).partner != mark.position)
+            __builtin_trap();
+    }
     return 0;
 }
