@@ -29,9 +29,12 @@ QString quoted(QStringView text)
     return QStringLiteral("“") + text.toString() + QStringLiteral("”");
 }
 
+// Characters that show as themselves between quotes: no blanks, separators or controls.
 bool printable(char16_t c)
 {
-    return c != u' ' && c != 0x3000 && c != 0xA0 && QChar(c).isPrint();
+    const QChar q(c);
+    return q.isPrint() && q.category() != QChar::Separator_Space && q.category() != QChar::Separator_Line &&
+           q.category() != QChar::Separator_Paragraph;
 }
 
 // A character with its code point when it is not plain ASCII: “A”, “一”（U+4E00）.
@@ -179,8 +182,13 @@ QString escapeDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
         return QStringLiteral("字母%1本身（\\%2 没有特殊含义，转义后就是字母本身）")
             .arg(quoted(src.mid(1)))
             .arg(QChar(letter));
+    if (letter == u'<' || letter == u'>')
+        return QStringLiteral(
+                   "字符%1本身（有的正则引擎用 \\%2 表示单词的%3，本程序没有这种写法，反斜杠可有可无）")
+            .arg(quoted(src.mid(1)), QString(QChar(letter)),
+                 letter == u'<' ? QStringLiteral("开头") : QStringLiteral("结尾"));
     return (printable(letter) ? QStringLiteral("字符") + quoted(src.mid(1)) : characterName(letter)) +
-           QStringLiteral("本身");
+           QStringLiteral("本身（它本来就没有特殊含义，反斜杠可有可无）");
 }
 
 QString classEscapeDescription(char16_t letter)
@@ -400,6 +408,8 @@ QString characterName(char16_t c)
         return QStringLiteral("控制字符（%1）").arg(hex(c));
     if (QChar::isSurrogate(c))
         return QStringLiteral("代理编码单元（%1，表情符号等字符的一半）").arg(hex(c));
+    if (QChar(c).category() == QChar::Separator_Space)
+        return QStringLiteral("空白字符（%1）").arg(hex(c));
     if (!QChar(c).isPrint())
         return hex(c);
     return quoted(QString(QChar(c)));
@@ -410,7 +420,10 @@ QString lineSource(const ExpressionAnalysis& a, int index)
     const ExplanationLine& l = a.lines()[std::size_t(index)];
     switch (l.kind) {
     case Kind::Group: {
-        QString s = tokenSource(a, l.firstToken).toString() + QStringLiteral("…");
+        // The content has lines of its own: "(…)" stands for it, "()" when there is none.
+        QString s = tokenSource(a, l.firstToken).toString();
+        if (!l.children.empty())
+            s += QStringLiteral("…");
         if (!l.unclosed)
             s += QLatin1Char(')');
         if (l.quantified)

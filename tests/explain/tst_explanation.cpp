@@ -226,6 +226,10 @@ private slots:
             R"(\q：字母“q”本身（\q 没有特殊含义，转义后就是字母本身）)");
         row("a brace that is no quantifier", "a{,3}", 1, false,
             "{：字符“{”（这里构不成限定符，按普通字符匹配）");
+        row("\\< is no word start here", R"(\<a)", 0, false,
+            R"(\<：字符“<”本身（有的正则引擎用 \< 表示单词的开头，本程序没有这种写法，反斜杠可有可无）)");
+        row("separators are named in a class", R"([\u2028 ])", 0, false,
+            R"([\u2028 ]：集合中的任意一个字符：行分隔符（U+2028）、空格)");
         row("any character, newline included", R"([\s\S])", 2, false, R"([\s\S]：任意一个字符，包括换行符)");
         row("a hexadecimal escape", R"(\x41)", 0, false, R"(\x41：十六进制转义，“A”)");
         row("a control escape", R"(\cJ)", 0, false, R"(\cJ：控制字符 Ctrl+J，换行符（U+000A）)");
