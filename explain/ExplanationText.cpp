@@ -177,9 +177,10 @@ QString escapeDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
                QStringLiteral("；表达式里没有第%1个捕获分组，所以不是反向引用").arg(number);
     }
     if (isSyntaxCharacter(letter))
-        return QStringLiteral("字符") + quoted(src.mid(1)) + QStringLiteral("本身（转义后不再有特殊含义）");
+        return QStringLiteral("字符") + quoted(src.mid(1)) +
+               QStringLiteral("本身（元字符加上反斜杠就变回普通字符）");
     if ((letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z'))
-        return QStringLiteral("字母%1本身（\\%2 没有特殊含义，转义后就是字母本身）")
+        return QStringLiteral("字母%1本身（\\%2 没有特殊写法，加上反斜杠仍是它自己）")
             .arg(quoted(src.mid(1)))
             .arg(QChar(letter));
     if (letter == u'<' || letter == u'>')
@@ -195,17 +196,17 @@ QString classEscapeDescription(char16_t letter)
 {
     switch (letter) {
     case u'd':
-        return QStringLiteral("一个数字（0到9，只限 ASCII）");
+        return QStringLiteral("一个数字（只认 ASCII 的 0 到 9）");
     case u'D':
-        return QStringLiteral("一个非数字字符");
+        return QStringLiteral("一个不是数字的字符");
     case u'w':
         return QStringLiteral("一个单词字符（ASCII 字母、数字或下划线）");
     case u'W':
-        return QStringLiteral("一个非单词字符（汉字也算）");
+        return QStringLiteral("一个不是单词字符的字符（汉字、空格和标点都算）");
     case u's':
-        return QStringLiteral("一个空白字符（空格、制表符、换行符等，也包括全角空格等 Unicode 空白）");
+        return QStringLiteral("一个空白字符（空格、制表符、换行符等，也认得全角空格等 Unicode 空白）");
     default:
-        return QStringLiteral("一个非空白字符");
+        return QStringLiteral("一个不是空白的字符");
     }
 }
 
@@ -215,15 +216,15 @@ QString classEscapeItem(char16_t letter)
     case u'd':
         return QStringLiteral("数字（\\d）");
     case u'D':
-        return QStringLiteral("非数字（\\D）");
+        return QStringLiteral("不是数字的字符（\\D）");
     case u'w':
         return QStringLiteral("单词字符（\\w）");
     case u'W':
-        return QStringLiteral("非单词字符（\\W）");
+        return QStringLiteral("不是单词字符的字符（\\W）");
     case u's':
         return QStringLiteral("空白字符（\\s）");
     default:
-        return QStringLiteral("非空白字符（\\S）");
+        return QStringLiteral("不是空白的字符（\\S）");
     }
 }
 
@@ -279,7 +280,7 @@ QString classDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
         }
     }
     QString s =
-        l.negated ? QStringLiteral("不在集合中的任意一个字符：") : QStringLiteral("集合中的任意一个字符：");
+        l.negated ? QStringLiteral("集合以外的任意一个字符：") : QStringLiteral("集合中的任意一个字符：");
     if (items.size() > ItemsShown) {
         const qsizetype all = items.size();
         items = items.mid(0, ItemsShown);
@@ -288,7 +289,7 @@ QString classDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
         s += items.join(QStringLiteral("、"));
     }
     if (l.negated && units.contains(u'\n'))
-        s += QStringLiteral("；也匹配换行符");
+        s += QStringLiteral("；没有列出的换行符也算");
     s += gaps;
     if (a.options().ignoreCase && letters)
         s += QStringLiteral("；不区分大小写");
@@ -321,13 +322,13 @@ QString groupDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
     QString s;
     switch (l.group) {
     case GroupKind::Capture:
-        s = QStringLiteral("第%1个捕获组，即结果表中的 子匹配文本 (%1)").arg(l.number);
+        s = QStringLiteral("第%1个捕获分组，即结果表中的 子匹配文本 (%1)").arg(l.number);
         break;
     case GroupKind::Lookahead:
-        s = QStringLiteral("向前查看：此处之后要能匹配括号里的内容，但不占用字符");
+        s = QStringLiteral("肯定向前查看：此处往后能匹配括号里的内容才成立，它不吃字符");
         break;
     case GroupKind::NegativeLookahead:
-        s = QStringLiteral("负向前查看：此处之后不能匹配括号里的内容，也不占用字符");
+        s = QStringLiteral("否定向前查看：此处往后匹配不了括号里的内容才成立，它不吃字符");
         break;
     default:
         s = QStringLiteral("非捕获分组：把括号里的内容组成一个整体，不产生子匹配");
@@ -344,9 +345,10 @@ QString groupDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
     if (l.group == GroupKind::Capture) {
         if (insideRepetition(a, l))
             s += QStringLiteral(
-                "；外层重复时，子匹配保留最后一次真正捕获到的内容（JavaScript 则在每次重复时清空）");
+                "；外层重复时，子匹配留下最后一次真正捕获到的内容，某一轮没有经过这一组也不会清空"
+                "（浏览器里的 JavaScript 会清空）");
         else if (l.quantified && l.max > 1)
-            s += QStringLiteral("；子匹配是最后一次重复捕获到的内容");
+            s += QStringLiteral("；子匹配留下最后一次捕获到的内容");
     }
     return s;
 }
@@ -354,10 +356,10 @@ QString groupDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
 QString referenceDescription(const ExpressionAnalysis& a, const ExplanationLine& l)
 {
     if (l.referenceEmpty)
-        return QStringLiteral("反向引用第%1个捕获组，但该组在这里还没有结束，所以总是匹配空字符串")
+        return QStringLiteral("反向引用第%1个捕获分组，但这一组在这里还没有结束，所以总是匹配空字符串")
             .arg(l.number);
     QString s =
-        QStringLiteral("反向引用：与第%1个捕获组（子匹配文本 (%1)）刚才匹配到的文字相同").arg(l.number);
+        QStringLiteral("反向引用：与第%1个捕获分组（子匹配文本 (%1)）刚才取到的文字一模一样").arg(l.number);
     if (a.options().ignoreCase)
         s += QStringLiteral("，不区分大小写");
     return s;
@@ -459,20 +461,20 @@ QString lineDescription(const ExpressionAnalysis& a, int index)
         break;
     case Kind::LineStart:
         return a.options().multiline
-                   ? QStringLiteral("每一行的开头：文本的开头和每个换行符之后（已勾选“匹配多行”）")
-                   : QStringLiteral("整段文本的开头（未勾选“匹配多行”，不管文本有几行）");
+                   ? QStringLiteral("文本的开头和每个换行符之后（已勾选“匹配多行”），它不占字符")
+                   : QStringLiteral("文本的开头（未勾选“匹配多行”，只在整段文本的最前面成立），它不占字符");
     case Kind::LineEnd:
         return a.options().multiline
-                   ? QStringLiteral("每一行的末尾：文本的末尾和每个换行符之前（已勾选“匹配多行”）")
-                   : QStringLiteral("整段文本的最末尾（未勾选“匹配多行”；即使文本以换行结尾，也不匹配最后那个"
-                                    "换行之前的位置，"
-                                    "这一点与 Perl、PCRE 不同）");
+                   ? QStringLiteral("文本的末尾和每个换行符之前（已勾选“匹配多行”），它不占字符")
+                   : QStringLiteral(
+                         "文本的末尾（未勾选“匹配多行”：即使文本以换行符结束，也只在这个换行符之后成立，"
+                         "这一点与 Perl、PCRE 不同），它不占字符");
     case Kind::WordBoundary:
-        return QStringLiteral(
-            "单词边界：单词字符与非单词字符之间的位置（只有 ASCII 字母、数字和下划线算单词字符，"
-            "所以“猫cat猫”里 cat 的两侧也是边界）");
+        return QStringLiteral("单词边界：单词字符与非单词字符之间、或单词字符与文本两头之间的位置，它不占字符"
+                              "（单词字符只有 ASCII 字母、数字和下划线，汉字不算）");
     case Kind::NotWordBoundary:
-        return QStringLiteral("不是单词边界的位置（只有 ASCII 字母、数字和下划线算单词字符）");
+        return QStringLiteral("不是单词边界的位置，它不占字符（单词字符只有 ASCII 字母、数字和下划线，"
+                              "两个汉字之间也算）");
     case Kind::BackReference:
         s = referenceDescription(a, l);
         break;
@@ -505,7 +507,7 @@ QString tokenTip(const ExpressionAnalysis& a, int token)
     if (t.kind == TokenKind::Rejected || (t.kind == TokenKind::GroupClose && t.unmatched && t.line < 0))
         return rejectionText(a);
     if (t.kind == TokenKind::Alternation)
-        return QStringLiteral("|：分隔几个分支，匹配其中任意一个；从左到右依次尝试，先成功的分支胜出");
+        return QStringLiteral("|：在竖线两边的分支中任选其一；各分支从左往右试，先成功的分支胜出");
     if (t.line >= 0)
         return lineText(a, t.line);
     return {};

@@ -90,20 +90,20 @@ private slots:
         QTest::newRow("e-mail") << catalogue(Email)
                                 << QStringList{
                                        QStringLiteral("\\w+：") + w,
-                                       QStringLiteral("(…)*：第1个捕获组，即结果表中的 子匹配文本 (1)，重复零次或多次，尽可能多；"
-                                                      "子匹配是最后一次重复捕获到的内容"),
+                                       QStringLiteral("(…)*：第1个捕获分组，即结果表中的 子匹配文本 (1)，重复零次或多次，尽可能多；"
+                                                      "子匹配留下最后一次捕获到的内容"),
                                        QStringLiteral("  [-+.]：集合中的任意一个字符：“-”、“+”、“.”"),
                                        QStringLiteral("  \\w+：") + w,
                                        QStringLiteral("@：字符“@”"),
                                        QStringLiteral("\\w+：") + w,
-                                       QStringLiteral("(…)*：第2个捕获组，即结果表中的 子匹配文本 (2)，重复零次或多次，尽可能多；"
-                                                      "子匹配是最后一次重复捕获到的内容"),
+                                       QStringLiteral("(…)*：第2个捕获分组，即结果表中的 子匹配文本 (2)，重复零次或多次，尽可能多；"
+                                                      "子匹配留下最后一次捕获到的内容"),
                                        QStringLiteral("  [-.]：集合中的任意一个字符：“-”、“.”"),
                                        QStringLiteral("  \\w+：") + w,
-                                       QStringLiteral("\\.：字符“.”本身（转义后不再有特殊含义）"),
+                                       QStringLiteral("\\.：字符“.”本身（元字符加上反斜杠就变回普通字符）"),
                                        QStringLiteral("\\w+：") + w,
-                                       QStringLiteral("(…)*：第3个捕获组，即结果表中的 子匹配文本 (3)，重复零次或多次，尽可能多；"
-                                                      "子匹配是最后一次重复捕获到的内容"),
+                                       QStringLiteral("(…)*：第3个捕获分组，即结果表中的 子匹配文本 (3)，重复零次或多次，尽可能多；"
+                                                      "子匹配留下最后一次捕获到的内容"),
                                        QStringLiteral("  [-.]：集合中的任意一个字符：“-”、“.”"),
                                        QStringLiteral("  \\w+：") + w,
                                    }.join(QLatin1Char('\n'));
@@ -111,13 +111,13 @@ private slots:
                                   << QStringList{
                                          QStringLiteral("<(\\S*?)[^>]*>.*?</\\1>：第1个分支（共2个）"),
                                          QStringLiteral("  <：字符“<”"),
-                                         QStringLiteral("  (…)：第1个捕获组，即结果表中的 子匹配文本 (1)"),
-                                         QStringLiteral("    \\S*?：一个非空白字符，重复零次或多次，尽可能少"),
-                                         QStringLiteral("  [^>]*：不在集合中的任意一个字符：“>”；也匹配换行符，重复零次或多次，尽可能多"),
+                                         QStringLiteral("  (…)：第1个捕获分组，即结果表中的 子匹配文本 (1)"),
+                                         QStringLiteral("    \\S*?：一个不是空白的字符，重复零次或多次，尽可能少"),
+                                         QStringLiteral("  [^>]*：集合以外的任意一个字符：“>”；没有列出的换行符也算，重复零次或多次，尽可能多"),
                                          QStringLiteral("  >：字符“>”"),
                                          QStringLiteral("  .*?：除换行符（\\n、\\r、U+2028、U+2029）以外的任意一个字符，重复零次或多次，尽可能少"),
                                          QStringLiteral("  </：文字“</”"),
-                                         QStringLiteral("  \\1：反向引用：与第1个捕获组（子匹配文本 (1)）刚才匹配到的文字相同"),
+                                         QStringLiteral("  \\1：反向引用：与第1个捕获分组（子匹配文本 (1)）刚才取到的文字一模一样"),
                                          QStringLiteral("  >：字符“>”"),
                                          QStringLiteral("<.*? />：第2个分支（共2个）"),
                                          QStringLiteral("  <：字符“<”"),
@@ -129,14 +129,14 @@ private slots:
                    QStringLiteral("[a-zA-z]+：集合中的任意一个字符：“a”到“z”、“A”到“z”；“A”到“z”按编码计算，其间的“[”“\\”“]”“^”“_”“`”"
                                   "也算在内，重复一次或多次，尽可能多"),
                    QStringLiteral("://：文字“://”"),
-                   QStringLiteral("[^\\s]*：不在集合中的任意一个字符：空白字符（\\s），重复零次或多次，尽可能多"),
+                   QStringLiteral("[^\\s]*：集合以外的任意一个字符：空白字符（\\s），重复零次或多次，尽可能多"),
                }.join(QLatin1Char('\n'));
         QTest::newRow("postal code: a lookahead") << catalogue("匹配中国邮政编码")
             << QStringList{
                    QStringLiteral("[1-9]：集合中的任意一个字符：“1”到“9”"),
-                   QStringLiteral("\\d{5}：一个数字（0到9，只限 ASCII），重复5次"),
-                   QStringLiteral("(?!…)：负向前查看：此处之后不能匹配括号里的内容，也不占用字符"),
-                   QStringLiteral("  \\d：一个数字（0到9，只限 ASCII）"),
+                   QStringLiteral("\\d{5}：一个数字（只认 ASCII 的 0 到 9），重复5次"),
+                   QStringLiteral("(?!…)：否定向前查看：此处往后匹配不了括号里的内容才成立，它不吃字符"),
+                   QStringLiteral("  \\d：一个数字（只认 ASCII 的 0 到 9）"),
                }.join(QLatin1Char('\n'));
         QTest::newRow("Chinese characters: Unicode escapes in a class")
             << catalogue("匹配中文字符")
@@ -145,29 +145,29 @@ private slots:
             << catalogue("匹配非正浮点数(负浮点数 + 0)")
             << QStringList{
                    QStringLiteral("^(-([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*))：第1个分支（共3个）"),
-                   QStringLiteral("  ^：整段文本的开头（未勾选“匹配多行”，不管文本有几行）"),
-                   QStringLiteral("  (…)：第1个捕获组，即结果表中的 子匹配文本 (1)"),
+                   QStringLiteral("  ^：文本的开头（未勾选“匹配多行”，只在整段文本的最前面成立），它不占字符"),
+                   QStringLiteral("  (…)：第1个捕获分组，即结果表中的 子匹配文本 (1)"),
                    QStringLiteral("    -：字符“-”"),
-                   QStringLiteral("    (…)：第2个捕获组，即结果表中的 子匹配文本 (2)，其中的2个分支任选其一"),
+                   QStringLiteral("    (…)：第2个捕获分组，即结果表中的 子匹配文本 (2)，其中的2个分支任选其一"),
                    QStringLiteral("      [1-9]\\d*\\.\\d*：第1个分支（共2个）"),
                    QStringLiteral("        [1-9]：集合中的任意一个字符：“1”到“9”"),
-                   QStringLiteral("        \\d*：一个数字（0到9，只限 ASCII），重复零次或多次，尽可能多"),
-                   QStringLiteral("        \\.：字符“.”本身（转义后不再有特殊含义）"),
-                   QStringLiteral("        \\d*：一个数字（0到9，只限 ASCII），重复零次或多次，尽可能多"),
+                   QStringLiteral("        \\d*：一个数字（只认 ASCII 的 0 到 9），重复零次或多次，尽可能多"),
+                   QStringLiteral("        \\.：字符“.”本身（元字符加上反斜杠就变回普通字符）"),
+                   QStringLiteral("        \\d*：一个数字（只认 ASCII 的 0 到 9），重复零次或多次，尽可能多"),
                    QStringLiteral("      0\\.\\d*[1-9]\\d*：第2个分支（共2个）"),
                    QStringLiteral("        0：字符“0”"),
-                   QStringLiteral("        \\.：字符“.”本身（转义后不再有特殊含义）"),
-                   QStringLiteral("        \\d*：一个数字（0到9，只限 ASCII），重复零次或多次，尽可能多"),
+                   QStringLiteral("        \\.：字符“.”本身（元字符加上反斜杠就变回普通字符）"),
+                   QStringLiteral("        \\d*：一个数字（只认 ASCII 的 0 到 9），重复零次或多次，尽可能多"),
                    QStringLiteral("        [1-9]：集合中的任意一个字符：“1”到“9”"),
-                   QStringLiteral("        \\d*：一个数字（0到9，只限 ASCII），重复零次或多次，尽可能多"),
+                   QStringLiteral("        \\d*：一个数字（只认 ASCII 的 0 到 9），重复零次或多次，尽可能多"),
                    QStringLiteral("0?\\.0+：第2个分支（共3个）"),
                    QStringLiteral("  0?：字符“0”，重复零次或一次，尽可能多"),
-                   QStringLiteral("  \\.：字符“.”本身（转义后不再有特殊含义）"),
+                   QStringLiteral("  \\.：字符“.”本身（元字符加上反斜杠就变回普通字符）"),
                    QStringLiteral("  0+：字符“0”，重复一次或多次，尽可能多"),
                    QStringLiteral("0$：第3个分支（共3个）"),
                    QStringLiteral("  0：字符“0”"),
-                   QStringLiteral("  $：整段文本的最末尾（未勾选“匹配多行”；即使文本以换行结尾，也不匹配最后那个换行之前的位置，"
-                                  "这一点与 Perl、PCRE 不同）"),
+                   QStringLiteral("  $：文本的末尾（未勾选“匹配多行”：即使文本以换行符结束，也只在这个换行符之后成立，"
+                                  "这一点与 Perl、PCRE 不同），它不占字符"),
                }.join(QLatin1Char('\n'));
     }
 
@@ -193,37 +193,38 @@ private slots:
                                 << QString::fromUtf8(expected);
         };
         row("a quantified class escape, on its quantifier", R"(\d{3,4})", 4, false,
-            R"(\d{3,4}：一个数字（0到9，只限 ASCII），重复3到4次，尽可能多)");
+            R"(\d{3,4}：一个数字（只认 ASCII 的 0 到 9），重复3到4次，尽可能多)");
         row("a quantified class escape, on the escape", R"(\d{3,4})", 0, false,
-            R"(\d{3,4}：一个数字（0到9，只限 ASCII），重复3到4次，尽可能多)");
+            R"(\d{3,4}：一个数字（只认 ASCII 的 0 到 9），重复3到4次，尽可能多)");
         row("second capturing group, on its )", "(a)(b)", 5, false,
-            "(…)：第2个捕获组，即结果表中的 子匹配文本 (2)");
+            "(…)：第2个捕获分组，即结果表中的 子匹配文本 (2)");
         row("a letter inside a run", "abc", 1, false, "abc：文字“abc”");
         row("a quantifier takes the last letter only", "abc+", 2, false,
             "c+：字符“c”，重复一次或多次，尽可能多");
-        row("bar", "a|b", 1, false, "|：分隔几个分支，匹配其中任意一个；从左到右依次尝试，先成功的分支胜出");
+        row("bar", "a|b", 1, false, "|：在竖线两边的分支中任选其一；各分支从左往右试，先成功的分支胜出");
         row("$ without 匹配多行", "a$", 1, false,
-            "$：整段文本的最末尾（未勾选“匹配多行”；即使文本以换行结尾，也不匹配最后那个换行之前的位置，这一"
-            "点与 Perl、PCRE 不同）");
+            "$：文本的末尾（未勾选“匹配多行”：即使文本以换行符结束，也只在这个换行符之后成立，"
+            "这一点与 Perl、PCRE 不同），它不占字符");
         row("$ with 匹配多行", "a$", 1, true,
-            "$：每一行的末尾：文本的末尾和每个换行符之前（已勾选“匹配多行”）");
+            "$：文本的末尾和每个换行符之前（已勾选“匹配多行”），它不占字符");
         row("^ with 匹配多行", "^a", 0, true,
-            "^：每一行的开头：文本的开头和每个换行符之后（已勾选“匹配多行”）");
+            "^：文本的开头和每个换行符之后（已勾选“匹配多行”），它不占字符");
         row("\\b is ASCII only", R"(\bcat)", 1, false,
-            R"(\b：单词边界：单词字符与非单词字符之间的位置（只有 ASCII 字母、数字和下划线算单词字符，所以“猫cat猫”里 cat 的两侧也是边界）)");
+            R"(\b：单词边界：单词字符与非单词字符之间、或单词字符与文本两头之间的位置，它不占字符（单词字符只有 ASCII 字母、数字和下划线，汉字不算）)");
         row("kept captures", "(?:(a)|b)+", 3, false,
-            "(…)：第1个捕获组，即结果表中的 子匹配文本 "
-            "(1)；外层重复时，子匹配保留最后一次真正捕获到的内容（JavaScript 则在每次重复时清空）");
+            "(…)：第1个捕获分组，即结果表中的 子匹配文本 "
+            "(1)；外层重复时，子匹配留下最后一次真正捕获到的内容，某一轮没有经过这一组也不会清空"
+            "（浏览器里的 JavaScript 会清空）");
         row("octal, not a back-reference", R"(\12(a))", 1, false,
             R"(\12：八进制转义，换行符（U+000A）；表达式里没有第12个捕获分组，所以不是反向引用)");
         row("a back-reference", R"((a)\1)", 4, false,
-            R"(\1：反向引用：与第1个捕获组（子匹配文本 (1)）刚才匹配到的文字相同)");
+            R"(\1：反向引用：与第1个捕获分组（子匹配文本 (1)）刚才取到的文字一模一样)");
         row("a reference before its group closes", R"((a\1))", 3, false,
-            R"(\1：反向引用第1个捕获组，但该组在这里还没有结束，所以总是匹配空字符串)");
+            R"(\1：反向引用第1个捕获分组，但这一组在这里还没有结束，所以总是匹配空字符串)");
         row("\\8 with too few groups", R"((a)\8)", 4, false,
             R"(\8：数字“8”本身；表达式里没有第8个捕获分组，而 8 和 9 不是八进制数字)");
         row("a letter escaped for nothing", R"(\q)", 1, false,
-            R"(\q：字母“q”本身（\q 没有特殊含义，转义后就是字母本身）)");
+            R"(\q：字母“q”本身（\q 没有特殊写法，加上反斜杠仍是它自己）)");
         row("a brace that is no quantifier", "a{,3}", 1, false,
             "{：字符“{”（这里构不成限定符，按普通字符匹配）");
         row("\\< is no word start here", R"(\<a)", 0, false,
@@ -235,9 +236,9 @@ private slots:
         row("a control escape", R"(\cJ)", 0, false, R"(\cJ：控制字符 Ctrl+J，换行符（U+000A）)");
         row("a lone \\c", R"(\c)", 0, false, R"(\：反斜杠“\”本身（\c 后面不是字母，反斜杠按字面匹配）)");
         row("an empty alternative", "a|", 1, false,
-            "|：分隔几个分支，匹配其中任意一个；从左到右依次尝试，先成功的分支胜出");
+            "|：在竖线两边的分支中任选其一；各分支从左往右试，先成功的分支胜出");
         row("an unclosed group", "(ab", 0, false,
-            "(…：第1个捕获组，即结果表中的 子匹配文本 (1)（缺少结尾的 )）");
+            "(…：第1个捕获分组，即结果表中的 子匹配文本 (1)（缺少结尾的 )）");
         // The engine's own description of the fault.
         row("a stray )", "a)b", 1, false, Rejection);
         row("the rejected part", "a(?<=b)", 3, false, Rejection);
@@ -265,7 +266,7 @@ private slots:
     {
         const ExpressionAnalysis rejected = ExpressionAnalysis::of(QStringLiteral("(a|b"));
         QCOMPARE(tree(rejected), QStringList({
-                                                 QStringLiteral("(…：第1个捕获组，即结果表中的 子匹配文本 "
+                                                 QStringLiteral("(…：第1个捕获分组，即结果表中的 子匹配文本 "
                                                                 "(1)，其中的2个分支任选其一（缺少结尾的 )）"),
                                                  QStringLiteral("  a：第1个分支（共2个）"),
                                                  QStringLiteral("    a：字符“a”"),

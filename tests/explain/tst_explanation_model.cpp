@@ -44,7 +44,7 @@ private slots:
         QVERIFY(group.siblingAtColumn(ExplanationModel::DescriptionColumn)
                     .data()
                     .toString()
-                    .startsWith(QStringLiteral("第1个捕获组")));
+                    .startsWith(QStringLiteral("第1个捕获分组")));
         QCOMPARE(model.rowCount(group.siblingAtColumn(ExplanationModel::DescriptionColumn)), 0);
 
         // Two branches; the second holds the repeated non-capturing group and its c.
