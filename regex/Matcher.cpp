@@ -50,7 +50,7 @@ RegexStatus compileFailure(int code)
     switch (code) {
     case PCRE2_ERROR_PATTERN_TOO_LARGE:
     case PCRE2_ERROR_PARENTHESES_NEST_TOO_DEEP:
-    case PCRE2_ERROR_QUERY_BARJX_NEST_TOO_DEEP:  // PCRE2 10.42 counts every "(?:" as such
+    case PCRE2_ERROR_QUERY_BARJX_NEST_TOO_DEEP: // PCRE2 10.42 counts every "(?:" as such
     case PCRE2_ERROR_PATTERN_TOO_COMPLICATED:
     case PCRE2_ERROR_TOO_MANY_CAPTURES:
     case PCRE2_ERROR_HEAP_FAILED:
@@ -175,7 +175,7 @@ struct MatchDataDeleter
 double monotonicSeconds()
 {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);  // no system call (vDSO), unlike the thread's CPU time
+    clock_gettime(CLOCK_MONOTONIC, &ts); // no system call (vDSO), unlike the thread's CPU time
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
@@ -183,10 +183,12 @@ double monotonicSeconds()
 struct Run
 {
     const CompiledPattern* program = nullptr;
-    double deadline = 0;      // thread CPU time
-    double wallDeadline = 0;  // monotonic time before which the CPU deadline cannot have passed
+    double deadline = 0;     // thread CPU time
+    double wallDeadline = 0; // monotonic time before which the CPU deadline cannot have passed
     unsigned ticks = 0;
     bool outOfTime = false;
+    const std::atomic<bool>* cancel = nullptr; // set from another thread to stop the run
+    bool cancelled = false;
     PCRE2_SIZE referenceStart = 0;
     PCRE2_SIZE referenceLength = 0;
 
@@ -200,6 +202,8 @@ struct Run
     // time has passed as CPU time was left (the thread cannot have used more CPU than that).
     bool pastDeadline()
     {
+        if (cancelRequested())
+            return true;
         const double wall = monotonicSeconds();
         if (wall < wallDeadline)
             return outOfTime;
@@ -209,6 +213,15 @@ struct Run
         else
             wallDeadline = wall + (deadline - cpu);
         return outOfTime;
+    }
+
+    // Read wherever the budget is read: a stop from outside ends the run like an exhausted
+    // budget, and is told apart from it afterwards.
+    bool cancelRequested()
+    {
+        if (!cancelled && cancel && cancel->load(std::memory_order_relaxed))
+            cancelled = true;
+        return cancelled;
     }
 };
 
@@ -329,7 +342,8 @@ namespace {
 class Search
 {
 public:
-    Search(const CompiledPattern& program, const QString& subject, bool global)
+    Search(const CompiledPattern& program, const QString& subject, bool global,
+           const std::atomic<bool>* cancel)
         : m_program(program), m_t(program.translation), m_subject(subject),
           m_whole(reinterpret_cast<PCRE2_SPTR>(subject.utf16())),
           m_wholeLength(static_cast<PCRE2_SIZE>(subject.size())), m_text(m_whole), m_length(m_wholeLength),
@@ -337,6 +351,7 @@ public:
           m_offsets(m_t.userGroups)
     {
         m_run.program = &program;
+        m_run.cancel = cancel;
         m_lastReading = threadCpuSeconds();
         m_run.start(workBudgetSeconds(static_cast<std::int64_t>(m_wholeLength)));
     }
@@ -348,11 +363,21 @@ public:
     MatchOutcome outcome(const RegexStatus& failure);
     RangesOutcome rangesOutcome(const RegexStatus& failure, std::vector<int> firstMatch);
     int matchCount() const { return static_cast<int>(m_offsets.count()); }
-    double deadline() const { return m_run.deadline; }
 
     static RegexStatus outOfWork()
     {
         return {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
+    }
+    static RegexStatus stopped() { return {RegexFailure::Cancelled, -1, QStringLiteral("已停止")}; }
+
+    // At every reading of the budget: a stop from outside, then the budget itself.
+    RegexStatus budgetCheck(double now)
+    {
+        if (m_run.cancelRequested())
+            return stopped();
+        if (now > m_run.deadline)
+            return outOfWork();
+        return {};
     }
 
 private:
@@ -369,13 +394,14 @@ private:
         // dear for every call of a search with millions of matches): the time since the last
         // reading bounds it from above, so the new limit errs on the affordable side.
         for (;;) {
-            const int rc = m_program.jit
-                               ? pcre2_jit_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get())
-                               : pcre2_match(m_program.code, m_text, m_length, start, 0, m_data.get(), m_context.get());
+            const int rc = m_program.jit ? pcre2_jit_match(m_program.code, m_text, m_length, start, 0,
+                                                           m_data.get(), m_context.get())
+                                         : pcre2_match(m_program.code, m_text, m_length, start, 0,
+                                                       m_data.get(), m_context.get());
             if (rc != PCRE2_ERROR_MATCHLIMIT || m_matchLimit == MaxMatchLimit)
                 return rc;
             const double now = threadCpuSeconds();
-            if (now > m_run.deadline)
+            if (now > m_run.deadline || m_run.cancelRequested())
                 return rc;
             const double perStep = std::max(now - m_lastReading, 1e-6) / m_matchLimit;
             m_lastReading = now;
@@ -490,7 +516,7 @@ RegexStatus Search::failureOf(int rc) const
     case PCRE2_ERROR_MATCHLIMIT:
     case PCRE2_ERROR_DEPTHLIMIT:
     case PCRE2_ERROR_CALLOUT:
-        return outOfWork();
+        return m_run.cancelled ? stopped() : outOfWork();
     case PCRE2_ERROR_HEAPLIMIT:
     case PCRE2_ERROR_JIT_STACKLIMIT:
         return {RegexFailure::Budget, -1, QStringLiteral("匹配所需内存超出限制，已停止")};
@@ -577,8 +603,8 @@ RegexStatus Search::everyStart(bool scan)
         if (++callsSinceReading >= 64 || position - spanFrom >= chunk) {
             const double now = threadCpuSeconds();
             m_lastReading = now;
-            if (now > m_run.deadline)
-                return outOfWork();
+            if (RegexStatus failure = budgetCheck(now); !failure.ok())
+                return failure;
             const double spent = now - spanStart;
             const double advanced = static_cast<double>(position - spanFrom);
             const double wanted = spent > 0 ? advanced * ChunkSeconds / spent : double(MaxChunk);
@@ -638,8 +664,9 @@ RegexStatus Search::lineStartsWithLiteral(const LiteralFinder& finder)
                 break;
             position = end + 1;
         }
-        if ((++tries & 63) == 0 && threadCpuSeconds() > m_run.deadline)
-            return outOfWork();
+        if ((++tries & 63) == 0)
+            if (RegexStatus failure = budgetCheck(threadCpuSeconds()); !failure.ok())
+                return failure;
     }
     return {};
 }
@@ -675,16 +702,23 @@ FastPath fastPathOf(const CompiledPattern& program)
     return FastPath::None;
 }
 
-MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global, bool fastPaths)
+MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global, bool fastPaths,
+                         const std::atomic<bool>* cancel)
 {
-    Search search(program, subject, global);
+    Search search(program, subject, global, cancel);
+    // A run stopped before it began does no work at all.
+    if (RegexStatus failure = search.budgetCheck(0); !failure.ok())
+        return search.outcome(failure);
     return search.outcome(search.searchWindow(fastPaths));
 }
 
 RangesOutcome findMatchesInRanges(const CompiledPattern& program, const QString& subject,
-                                  const std::vector<SubjectRange>& ranges, bool global, bool fastPaths)
+                                  const std::vector<SubjectRange>& ranges, bool global, bool fastPaths,
+                                  const std::atomic<bool>* cancel)
 {
-    Search search(program, subject, global);
+    Search search(program, subject, global, cancel);
+    if (RegexStatus failure = search.budgetCheck(0); !failure.ok())
+        return search.rangesOutcome(failure, {});
     std::vector<int> firstMatch;
     firstMatch.reserve(ranges.size() + 1);
     // A short range ends before any reading of the clock inside the strategies, so the clock
@@ -704,8 +738,8 @@ RangesOutcome findMatchesInRanges(const CompiledPattern& program, const QString&
         if (++sinceReading < every)
             continue;
         const double now = threadCpuSeconds();
-        if (now > search.deadline())
-            return search.rangesOutcome(Search::outOfWork(), {});
+        if (RegexStatus failure = search.budgetCheck(now); !failure.ok())
+            return search.rangesOutcome(failure, {});
         const double spent = now - spanStart;
         const double wanted =
             spent > 0 ? static_cast<double>(sinceReading) * SpanSeconds / spent : double(MaxEvery);

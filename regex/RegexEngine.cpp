@@ -9,6 +9,7 @@ struct RegexEngine::Impl
     bool multiline = false;
     bool global = false;
     QString pattern;
+    const std::atomic<bool>* cancel = nullptr;
     RegexStatus status;
     CompileOutcome compiled;
     bool compiledValid = false;
@@ -96,6 +97,16 @@ std::uint32_t RegexEngine::compileOptions() const
     return c.program ? pcreOptions(*c.program) : 0;
 }
 
+void RegexEngine::setCancelFlag(const std::atomic<bool>* flag)
+{
+    d->cancel = flag;
+}
+
+bool RegexEngine::cancelRequested() const
+{
+    return d->cancel && d->cancel->load();
+}
+
 RegexStatus RegexEngine::check() const
 {
     return d->program().status;
@@ -108,7 +119,7 @@ std::shared_ptr<const MatchCollection> RegexEngine::execute(const QString& subje
         d->status = c.status;
         return nullptr;
     }
-    MatchOutcome found = findMatches(*c.program, subject, d->global);
+    MatchOutcome found = findMatches(*c.program, subject, d->global, true, d->cancel);
     d->status = found.status;
     return found.matches;
 }
@@ -120,7 +131,7 @@ RangeMatches RegexEngine::executeRanges(const QString& subject, const std::vecto
         d->status = c.status;
         return {};
     }
-    RangesOutcome found = findMatchesInRanges(*c.program, subject, ranges, d->global);
+    RangesOutcome found = findMatchesInRanges(*c.program, subject, ranges, d->global, true, d->cancel);
     d->status = found.status;
     return std::move(found.found);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,11 @@ public:
     void setMultiline(bool on);
     void setGlobal(bool on);
     void setPattern(const QString& pattern);
+
+    // A flag that another thread may set to stop execute, executeRanges and replace: they read
+    // it wherever they read their work budget and then fail with RegexFailure::Cancelled. The
+    // flag must outlive every run; nullptr (the default) stops nothing.
+    void setCancelFlag(const std::atomic<bool>* flag);
 
     bool ignoreCase() const;
     bool multiline() const;
@@ -63,6 +69,8 @@ public:
 protected:
     // For engines that stand in for this one (tests): the status that lastStatus() reports.
     void setLastStatus(const RegexStatus& status);
+    // For engines that stand in for this one: whether the flag of setCancelFlag is raised.
+    bool cancelRequested() const;
 
 private:
     struct Impl;

@@ -4,7 +4,8 @@ RegexRunner::RegexRunner(RegexEngineFactory factory) : m_factory(std::move(facto
 
 RegexRunner::RegexRunner(const RegexRunner& other)
     : m_factory(other.m_factory), m_engine(other.m_engine), m_matches(other.m_matches),
-      m_replaced(other.m_replaced), m_matchCount(other.m_matchCount), m_failure(other.m_failure)
+      m_replaced(other.m_replaced), m_matchCount(other.m_matchCount), m_failure(other.m_failure),
+      m_cancel(other.m_cancel)
 {
 }
 
@@ -30,11 +31,19 @@ bool RegexRunner::Create(const QString& pattern, bool ignoreCase, bool multiline
         return false;
     }
     m_matchCount = 0;
+    m_engine->setCancelFlag(m_cancel);
     m_engine->setIgnoreCase(ignoreCase);
     m_engine->setMultiline(multiline);
     m_engine->setGlobal(global);
     m_engine->setPattern(pattern);
     return true;
+}
+
+void RegexRunner::SetCancelFlag(const std::atomic<bool>* flag)
+{
+    m_cancel = flag;
+    if (m_engine)
+        m_engine->setCancelFlag(flag);
 }
 
 QString RegexRunner::GetPattern() const

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 // A short-lived adapter around one engine object and the match collection of its last
@@ -15,12 +16,11 @@ class RegexRunner
 {
 public:
     explicit RegexRunner(RegexEngineFactory factory = defaultEngineFactory());
-    RegexRunner(const RegexRunner& other);  // shares the engine object and the collection
+    RegexRunner(const RegexRunner& other); // shares the engine object and the collection
     RegexRunner& operator=(const RegexRunner&) = delete;
     ~RegexRunner();
 
-    bool Create(const QString& pattern, bool ignoreCase = true, bool multiline = true,
-                        bool global = true);
+    bool Create(const QString& pattern, bool ignoreCase = true, bool multiline = true, bool global = true);
     QString GetPattern() const;
     QString Replace(const QString& text, const QString& replacement);
     int Execute(const QString& text);
@@ -29,9 +29,12 @@ public:
     QString SubMatchText(int i, int j) const;
     int SubMatchCount() const;
 
-    // Beyond the scripting object: where match i starts (UTF-16 units; -1 outside the
-    // collection), why the last Execute or Replace gave nothing, the collection of the last
-    // Execute, and the matches that the last Replace rewrote (Replace leaves the former alone).
+    // Beyond the scripting object: a flag that another thread may set to stop Execute and Replace
+    // (RegexEngine::setCancelFlag; it must outlive the runner's engines), where match i starts
+    // (UTF-16 units; -1 outside the collection), why the last Execute or Replace gave nothing,
+    // the collection of the last Execute, and the matches that the last Replace rewrote
+    // (Replace leaves the former alone).
+    void SetCancelFlag(const std::atomic<bool>* flag);
     int MatchStart(int i) const;
     RegexStatus LastFailure() const;
     std::shared_ptr<const MatchCollection> Matches() const;
@@ -44,4 +47,5 @@ private:
     std::shared_ptr<const MatchCollection> m_replaced;
     int m_matchCount = 0;
     RegexStatus m_failure;
+    const std::atomic<bool>* m_cancel = nullptr;
 };

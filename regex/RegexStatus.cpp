@@ -14,6 +14,8 @@ std::optional<QString> describeFailure(const RegexStatus& status)
         return QStringLiteral("表达式错误：") + describeRejection(status);
     case RegexFailure::Budget:
         return QStringLiteral("匹配超时：表达式过于复杂");
+    case RegexFailure::Cancelled:
+        return QStringLiteral("已停止");
     case RegexFailure::None:
     case RegexFailure::Engine:
         break;

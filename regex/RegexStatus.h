@@ -7,10 +7,11 @@
 // Why the last execution or replacement of an engine gave no result.
 enum class RegexFailure
 {
-    None,   // the run completed (possibly with no match)
-    Syntax, // the expression is not valid in the dialect
-    Budget, // the run gave up because it exceeded its work budget
-    Engine, // the engine could not be made or failed internally
+    None,      // the run completed (possibly with no match)
+    Syntax,    // the expression is not valid in the dialect
+    Budget,    // the run gave up because it exceeded its work budget
+    Engine,    // the engine could not be made or failed internally
+    Cancelled, // the run was stopped from outside through its cancel flag
 };
 
 struct RegexStatus
@@ -30,7 +31,8 @@ struct RegexStatus
 QString describeRejection(const RegexStatus& status);
 
 // What a run that a failure stopped says of it: a rejected expression ("表达式错误：" and its
-// description) or a budget stop ("匹配超时：表达式过于复杂"). std::nullopt for a run that
+// description), a budget stop ("匹配超时：表达式过于复杂") or a stop from outside ("已停止").
+// std::nullopt for a run that
 // completed or whose engine could not be made, of which the caller says what it says.
 std::optional<QString> describeFailure(const RegexStatus& status);
 

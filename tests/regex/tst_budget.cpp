@@ -1,9 +1,15 @@
 // The work budget: catastrophic expressions end in the budget failure, linear ones on large
-// subjects are not cut off. No row asserts a time; each must simply end.
+// subjects are not cut off; a cancel flag stops a run wherever the budget is read. No row
+// asserts a time; each must simply end.
 #include "RegexEngine.h"
 #include "RegexRunner.h"
 
+#include "SubjectRanges.h"
+
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 class TestBudget : public QObject
 {
@@ -15,6 +21,11 @@ private slots:
     void linearOnLargeSubject_data();
     void linearOnLargeSubject();
     void runnerReportsBudget();
+    void cancelledBeforeStart_data();
+    void cancelledBeforeStart();
+    void cancelledWhileRunning_data();
+    void cancelledWhileRunning();
+    void runnerReportsCancel();
 };
 
 void TestBudget::catastrophic_data()
@@ -27,7 +38,8 @@ void TestBudget::catastrophic_data()
     QTest::newRow("nested plus") << QStringLiteral("(a+)+$") << as << false;
     QTest::newRow("anchored nested plus") << QStringLiteral("^(a+)+$") << as << false;
     QTest::newRow("nested star") << QStringLiteral("(a*)*$") << as << false;
-    QTest::newRow("word groups") << QStringLiteral("^(\\w+\\s?)+$") << QString(QStringLiteral("word ").repeated(24) + QLatin1Char('!')) << false;
+    QTest::newRow("word groups") << QStringLiteral("^(\\w+\\s?)+$")
+                                 << QString(QStringLiteral("word ").repeated(24) + QLatin1Char('!')) << false;
     // One group more than the text has a's: no way through, every split tried.
     QTest::newRow("dot groups counted") << QStringLiteral("(.*a){33}") << as << false;
     // A lookahead that scans to the end at every step of a loop: PCRE2 does not count the
@@ -35,14 +47,20 @@ void TestBudget::catastrophic_data()
     QTest::newRow("lookahead in a repeated group")
         << QStringLiteral("(\\S+?(?![ab]*?\\d|.{1,9})){2,}") << QStringLiteral("ab").repeated(15000) << false;
     QTest::newRow("long lookahead in a repeated group")
-        << QStringLiteral("(\\S+?a*(?![ab]*?\\d[\\s\\S]*?|.{1,1000})){2,}") << QStringLiteral("ab").repeated(15000) << false;
-    QTest::newRow("optional chain") << QStringLiteral("(?:a?){32}a{32}") << QStringLiteral("a").repeated(32) << false;
-    QTest::newRow("digits") << QStringLiteral("^(\\d+)*$") << QString(QStringLiteral("1").repeated(40) + QLatin1Char('x')) << false;
+        << QStringLiteral("(\\S+?a*(?![ab]*?\\d[\\s\\S]*?|.{1,1000})){2,}")
+        << QStringLiteral("ab").repeated(15000) << false;
+    QTest::newRow("optional chain") << QStringLiteral("(?:a?){32}a{32}") << QStringLiteral("a").repeated(32)
+                                    << false;
+    QTest::newRow("digits") << QStringLiteral("^(\\d+)*$")
+                            << QString(QStringLiteral("1").repeated(40) + QLatin1Char('x')) << false;
     QTest::newRow("ignorecase backreference") << QStringLiteral("^(.+)+\\1$") << as << true;
     // The text holds the unit every match needs, so that no start can be ruled out unseen.
-    QTest::newRow("every start of a megabyte") << QStringLiteral("(a+)+b") << QString(megabyte + QStringLiteral("!b")) << false;
-    QTest::newRow("polynomial on a megabyte") << QStringLiteral("a*a*a*a*a*$") << QString(megabyte + QLatin1Char('!')) << false;
-    QTest::newRow("quadratic scan of a megabyte") << QStringLiteral("(?:a|b)*!") << QString(megabyte + QStringLiteral("c!")) << false;
+    QTest::newRow("every start of a megabyte")
+        << QStringLiteral("(a+)+b") << QString(megabyte + QStringLiteral("!b")) << false;
+    QTest::newRow("polynomial on a megabyte")
+        << QStringLiteral("a*a*a*a*a*$") << QString(megabyte + QLatin1Char('!')) << false;
+    QTest::newRow("quadratic scan of a megabyte")
+        << QStringLiteral("(?:a|b)*!") << QString(megabyte + QStringLiteral("c!")) << false;
 }
 
 void TestBudget::catastrophic()
@@ -70,7 +88,8 @@ void TestBudget::linearOnLargeSubject_data()
     QTest::newRow("words") << QStringLiteral("\\w+") << false << 4 * 838861;
     QTest::newRow("lines") << QStringLiteral("^.*$") << true << 838861 + 1;
     QTest::newRow("cjk") << QStringLiteral("[\\u4e00-\\u9fa5]+") << false << 838861;
-    QTest::newRow("mail") << QStringLiteral("\\w+([-+.]\\w+)*@\\w+([-.]\\w+)*\\.\\w+([-.]\\w+)*") << false << 838861;
+    QTest::newRow("mail") << QStringLiteral("\\w+([-+.]\\w+)*@\\w+([-.]\\w+)*\\.\\w+([-.]\\w+)*") << false
+                          << 838861;
     QTest::newRow("whole subject") << QStringLiteral("[^]*") << false << 2;
 }
 
@@ -96,7 +115,90 @@ void TestBudget::runnerReportsBudget()
     QCOMPARE(runner.Execute(QStringLiteral("a").repeated(40) + QLatin1Char('!')), 0);
     QCOMPARE(runner.LastFailure().kind, RegexFailure::Budget);
     QCOMPARE(runner.MatchCount(), 0);
-    QCOMPARE(runner.Replace(QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!"), QStringLiteral("x")), QString());
+    QCOMPARE(runner.Replace(QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!"), QStringLiteral("x")),
+             QString());
+}
+
+void TestBudget::cancelledBeforeStart_data()
+{
+    QTest::addColumn<QString>("pattern");
+    // One pattern for each way through the search: the general one, the literal plans and the
+    // start scan all see the flag before any match is recorded.
+    QTest::newRow("general") << QStringLiteral("(a+)+b");
+    QTest::newRow("literal set") << QStringLiteral("foo|bar");
+    QTest::newRow("line literal") << QStringLiteral("^.*foo");
+    QTest::newRow("start scan") << QStringLiteral("[fb]\\w+");
+    QTest::newRow("callouts") << QStringLiteral("(\\w+?(?!x))+");
+}
+
+// A run whose flag is already set returns no collection for execute, executeRanges and replace,
+// and says it was stopped rather than out of work.
+void TestBudget::cancelledBeforeStart()
+{
+    QFETCH(QString, pattern);
+    const QString subject = QStringLiteral("foo bar aab\nfoo\n");
+    std::atomic<bool> cancel{true};
+    RegexEngine engine;
+    engine.setGlobal(true);
+    engine.setMultiline(true);
+    engine.setPattern(pattern);
+    engine.setCancelFlag(&cancel);
+    QCOMPARE(engine.execute(subject), nullptr);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
+    QCOMPARE(engine.executeRanges(subject, SplitLines(subject)).matches, nullptr);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
+    QCOMPARE(engine.replace(subject, QStringLiteral("x")), std::nullopt);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
+
+    // The same engine runs again once the flag is down.
+    cancel = false;
+    QVERIFY(engine.execute(subject));
+    QVERIFY(engine.lastStatus().ok());
+}
+
+void TestBudget::cancelledWhileRunning_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("subject");
+    // Long subjects give long budgets (half a second per MiB): the flag, raised just after the
+    // run starts, ends it long before the budget would.
+    const QString as = QStringLiteral("a").repeated(16 << 20);
+    QTest::newRow("chunk readings of the general search")
+        << QStringLiteral("(a+)+b") << QString(as + QStringLiteral("!b"));
+    QTest::newRow("callouts of a lookahead")
+        << QStringLiteral("(\\S+?a*(?![ab]*?\\d[\\s\\S]*?|.{1,1000})){2,}")
+        << QStringLiteral("ab").repeated(8 << 20);
+}
+
+void TestBudget::cancelledWhileRunning()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, subject);
+    std::atomic<bool> cancel{false};
+    RegexEngine engine;
+    engine.setGlobal(true);
+    engine.setPattern(pattern);
+    engine.setCancelFlag(&cancel);
+    std::shared_ptr<const MatchCollection> found;
+    std::thread run([&] { found = engine.execute(subject); });
+    cancel = true;
+    run.join();
+    QCOMPARE(found, nullptr);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
+}
+
+void TestBudget::runnerReportsCancel()
+{
+    std::atomic<bool> cancel{true};
+    RegexRunner runner;
+    runner.SetCancelFlag(&cancel);
+    QVERIFY(runner.Create(QStringLiteral("a")));
+    QCOMPARE(runner.Execute(QStringLiteral("aaa")), 0);
+    QCOMPARE(runner.LastFailure().kind, RegexFailure::Cancelled);
+    QCOMPARE(runner.Replace(QStringLiteral("aaa"), QStringLiteral("x")), QString());
+    QCOMPARE(runner.LastFailure().kind, RegexFailure::Cancelled);
+    cancel = false;
+    QCOMPARE(runner.Execute(QStringLiteral("aaa")), 3);
 }
 
 QTEST_GUILESS_MAIN(TestBudget)

@@ -8,7 +8,10 @@ namespace {
 // An engine that counts the executions made through it, to show what a call reached.
 struct CountingEngine : RegexEngine
 {
-    explicit CountingEngine(int* executions, int* alive) : m_executions(executions), m_alive(alive) { ++*m_alive; }
+    explicit CountingEngine(int* executions, int* alive) : m_executions(executions), m_alive(alive)
+    {
+        ++*m_alive;
+    }
     ~CountingEngine() override { --*m_alive; }
     std::shared_ptr<const MatchCollection> execute(const QString& subject) override
     {
@@ -93,8 +96,8 @@ void TestRunner::nonParticipatingGroupIsEmpty()
     runner.Create(QStringLiteral("(x)?(a)()"), false, false, false);
     QCOMPARE(runner.Execute(QStringLiteral("a")), 1);
     QCOMPARE(runner.SubMatchCount(), 3);
-    QCOMPARE(runner.SubMatchText(1, 1), QString());  // took no part
-    QCOMPARE(runner.SubMatchText(1, 3), QString());  // matched the empty string
+    QCOMPARE(runner.SubMatchText(1, 1), QString()); // took no part
+    QCOMPARE(runner.SubMatchText(1, 3), QString()); // matched the empty string
     QVERIFY(!runner.Matches()->participated(0, 1));
     QVERIFY(runner.Matches()->participated(0, 3));
 }
@@ -127,14 +130,14 @@ void TestRunner::subMatchCountWithoutMatches()
     QCOMPARE(runner.Execute(QStringLiteral("xyz")), 0);
     QCOMPARE(executions, 1);
     QCOMPARE(runner.SubMatchCount(), 0);
-    QCOMPARE(executions, 1);  // answered without the engine
+    QCOMPARE(executions, 1); // answered without the engine
 }
 
 void TestRunner::createTwiceReleasesFirst()
 {
     int executions = 0, alive = 0;
     RegexRunner runner([&] { return std::make_unique<CountingEngine>(&executions, &alive); });
-    QCOMPARE(alive, 0);  // construction makes no engine
+    QCOMPARE(alive, 0); // construction makes no engine
     runner.Create(QStringLiteral("a"));
     QCOMPARE(runner.Execute(QStringLiteral("aa")), 2);
     QCOMPARE(alive, 1);
@@ -162,7 +165,7 @@ void TestRunner::replaceLeavesCollectionAlone()
 void TestRunner::rejectedExpression()
 {
     RegexRunner runner;
-    QVERIFY(runner.Create(QStringLiteral("a(b")));  // accepted until used
+    QVERIFY(runner.Create(QStringLiteral("a(b"))); // accepted until used
     QCOMPARE(runner.Execute(QStringLiteral("ab")), 0);
     QCOMPARE(runner.Matches(), nullptr);
     QCOMPARE(runner.LastFailure().kind, RegexFailure::Syntax);
@@ -178,15 +181,20 @@ void TestRunner::failureCaption_data()
     QTest::addColumn<QString>("caption"); // empty: the page words the header itself
 
     const QString where = QStringLiteral("第4个字符处");
-    QTest::newRow("rejected at a place") << RegexStatus{RegexFailure::Syntax, 3, QStringLiteral("缺少 )")}
-                                         << QStringLiteral("结果 - 表达式错误：") + where + QStringLiteral("缺少 )");
+    QTest::newRow("rejected at a place")
+        << RegexStatus{RegexFailure::Syntax, 3, QStringLiteral("缺少 )")}
+        << QStringLiteral("结果 - 表达式错误：") + where + QStringLiteral("缺少 )");
     QTest::newRow("rejected as a whole")
         << RegexStatus{RegexFailure::Syntax, -1, QStringLiteral("表达式过长或过于复杂，无法编译")}
         << QStringLiteral("结果 - 表达式错误：表达式过长或过于复杂，无法编译");
     QTest::newRow("budget stop") << RegexStatus{RegexFailure::Budget, -1, QStringLiteral("超出匹配的工作量")}
                                  << QStringLiteral("结果 - 匹配超时：表达式过于复杂");
+    QTest::newRow("stopped from outside")
+        << RegexStatus{RegexFailure::Cancelled, -1, QStringLiteral("已停止")}
+        << QStringLiteral("结果 - 已停止");
     QTest::newRow("completed") << RegexStatus{} << QString();
-    QTest::newRow("no engine") << RegexStatus{RegexFailure::Engine, -1, QStringLiteral("无法创建正则表达式引擎")}
+    QTest::newRow("no engine") << RegexStatus{RegexFailure::Engine, -1,
+                                              QStringLiteral("无法创建正则表达式引擎")}
                                << QString();
 }
 
@@ -233,7 +241,8 @@ void TestRunner::failingFactory()
 void TestRunner::copySharesEngineAndCollection()
 {
     int executions = 0, alive = 0;
-    auto original = std::make_unique<RegexRunner>([&] { return std::make_unique<CountingEngine>(&executions, &alive); });
+    auto original =
+        std::make_unique<RegexRunner>([&] { return std::make_unique<CountingEngine>(&executions, &alive); });
     original->Create(QStringLiteral("a"));
     original->Execute(QStringLiteral("aaa"));
     RegexRunner copy(*original);
@@ -241,7 +250,7 @@ void TestRunner::copySharesEngineAndCollection()
     QCOMPARE(copy.MatchCount(), 3);
     QCOMPARE(copy.Matches(), original->Matches());
     original.reset();
-    QCOMPARE(alive, 1);  // the copy still holds the engine
+    QCOMPARE(alive, 1); // the copy still holds the engine
     QCOMPARE(copy.MatchText(2), QStringLiteral("a"));
     QCOMPARE(copy.Execute(QStringLiteral("a")), 1);
     QCOMPARE(executions, 2);

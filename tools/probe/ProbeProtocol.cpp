@@ -25,6 +25,8 @@ QString statusMessage(const RegexStatus& status)
         return describeRejection({status.kind, status.position, QStringLiteral("有错误")});
     case RegexFailure::Budget:
         return QStringLiteral("运行超出工作量上限");
+    case RegexFailure::Cancelled:
+        return QStringLiteral("运行已停止");
     case RegexFailure::Engine:
     case RegexFailure::None:
         break;
