@@ -181,13 +181,26 @@ void MainWindow::onAboutToBeDestroyed()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     onAboutToBeDestroyed();
+    // A run in progress is given up: its worker ends at the engine's next reading of its flag,
+    // and nothing of it is shown.
+    searchPage().runs()->giveUp();
+    replacePage().runs()->giveUp();
     event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
+        // Esc stops a run in progress; with none (or once it is stopping) it closes the window.
+        bool stopped = false;
+        for (BackgroundRun* runs : {searchPage().runs(), replacePage().runs()}) {
+            if (runs->running() && !runs->stopping()) {
+                runs->stop();
+                stopped = true;
+            }
+        }
+        if (!stopped)
+            close();
         return;
     }
     QWidget::keyPressEvent(event);

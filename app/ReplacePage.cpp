@@ -24,6 +24,7 @@ ReplacePage::ReplacePage(QWidget* parent) : BoxSectionPage(parent)
     setObjectName(QStringLiteral("框2"));
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
+    m_runs = new BackgroundRun(this);
     替换结果->setReadOnlyBox(true);
 
     connectBoxSectionLabels(*this, sections(), [this](LabelAction action) {

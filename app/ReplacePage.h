@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundRun.h"
 #include "BoxSections.h"
 #include "EditBox.h"
 
@@ -20,6 +21,8 @@ public:
     EditBox* replacementBox() const { return 替换表达式; }
     EditBox* resultBox() const { return 替换结果; }
     FormLabel* resultCaption() const { return 标签7; }
+    // The page's runs, on a worker thread; the newest one wins.
+    BackgroundRun* runs() const { return m_runs; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_替换1, 分隔条_替换2, 分隔条_替换3}; }
 
 signals:
@@ -54,4 +57,5 @@ private:
     FormLabel* 标签18 = nullptr; // "复制" 替换结果
     FormLabel* 标签26 = nullptr; // "替换" run label
     EditBox* 替换结果 = nullptr; // read-only
+    BackgroundRun* m_runs = nullptr;
 };

@@ -9,16 +9,28 @@
 
 void RunReplace(ReplacePage& page, const MatchOptions& options)
 {
-    RegexRunner runner(Globals().EngineFactory);
     if (!Globals().ReadyFlag)
         return;
 
+    // Shared with the boxes, not copied (see RunSearch).
     const ReplaceInputs inputs{page.expressionBox()->text(), options, page.subjectBox()->text(),
                                page.replacementBox()->text()};
-    // The former matches go before the run, so that two collections are never held at once.
+    ReplacePage* target = &page;
+    // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
-    const ReplaceOutcome outcome = ReplaceRun(runner, inputs);
-    SetBoxText(page.resultBox(), outcome.result);
-    showRunCaption(page.resultCaption(), outcome.header);
-    showRunMarks(page.expressionBox(), page.subjectBox(), runner.LastFailure(), runner.ReplacedMatches());
+    page.runs()->start([inputs, factory = Globals().EngineFactory,
+                        target](const std::atomic<bool>& cancel) -> std::function<void()> {
+        auto runner = std::make_shared<RegexRunner>(factory);
+        runner->SetCancelFlag(&cancel);
+        auto outcome = std::make_shared<const ReplaceOutcome>(ReplaceRun(*runner, inputs));
+        runner->SetCancelFlag(nullptr);
+        // The page owns the runs, whose results go with it: the page outlives the result.
+        return [runner, outcome, target] {
+            target->subjectBox()->clearMatchHighlights();
+            SetBoxText(target->resultBox(), outcome->result);
+            showRunCaption(target->resultCaption(), outcome->header);
+            showRunMarks(target->expressionBox(), target->subjectBox(), runner->LastFailure(),
+                         runner->ReplacedMatches());
+        };
+    });
 }

@@ -9,4 +9,5 @@ class ReplacePage;
 // nothing until ReadyFlag is raised; never touches the search page. The matches that the run
 // replaced are highlighted in 替换文本 (none after a failure); a rejected expression is marked
 // in 匹配表达式 at the engine's position, with its description as the box's tooltip.
+// The engine runs on the page's worker (ReplacePage::runs), as RunSearch's does.
 void RunReplace(ReplacePage& page, const MatchOptions& options);

@@ -8,19 +8,40 @@
 #include "SearchPage.h"
 #include "SearchRun.h"
 
-void RunSearch(SearchPage& page, const MatchOptions& options)
-{
-    RegexRunner runner(Globals().EngineFactory);
-    if (!Globals().ReadyFlag)
-        return;
+namespace {
 
-    const SearchInputs inputs{page.expressionBox()->text(), options, page.subjectBox()->text()};
-    // The former matches go before the run, so that two collections are never held at once.
+// The interface thread's half of a run: everything the page shows of it, in one step.
+void showSearch(SearchPage& page, const RegexRunner& runner)
+{
     page.subjectBox()->clearMatchHighlights();
-    const SearchOutcome outcome = SearchRun(runner, inputs, *page.resultModel());
+    const SearchOutcome outcome = ShowSearch(runner, *page.resultModel());
     showRunCaption(page.resultCaption(), outcome.caption);
     if (outcome.fitColumnWidths)
         FitColumnWidths(page.resultList());
     showRunMarks(page.expressionBox(), page.subjectBox(), runner.LastFailure(), runner.Matches());
-    // The runner goes here; the list keeps the collection it shares with it.
+}
+
+} // namespace
+
+void RunSearch(SearchPage& page, const MatchOptions& options)
+{
+    if (!Globals().ReadyFlag)
+        return;
+
+    // The texts are shared with the boxes, not copied: an edit while the run goes on detaches
+    // the box's text, and the run keeps the one it started with.
+    const SearchInputs inputs{page.expressionBox()->text(), options, page.subjectBox()->text()};
+    SearchPage* target = &page;
+    // The former matches no longer fit a text being edited.
+    page.subjectBox()->clearMatchHighlights();
+    page.runs()->start([inputs, factory = Globals().EngineFactory,
+                        target](const std::atomic<bool>& cancel) -> std::function<void()> {
+        auto runner = std::make_shared<RegexRunner>(factory);
+        runner->SetCancelFlag(&cancel);
+        ExecuteSearch(*runner, inputs);
+        // The flag goes with the worker's job; the runner's engine does not run again.
+        runner->SetCancelFlag(nullptr);
+        // The page owns the runs, whose results go with it: the page outlives the result.
+        return [runner, target] { showSearch(*target, *runner); };
+    });
 }

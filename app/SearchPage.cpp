@@ -32,6 +32,7 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     setObjectName(QStringLiteral("框1"));
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
+    m_runs = new BackgroundRun(this);
 
     搜索结果->setFrameStyle(QFrame::Box | QFrame::Plain);
     搜索结果->setTextColor(QColor(0x80, 0x00, 0x00));

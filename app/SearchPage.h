@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundRun.h"
 #include "BoxSections.h"
 #include "EditBox.h"
 #include "ReportList.h"
@@ -23,6 +24,8 @@ public:
     EditBox* subjectBox() const { return 搜索文本; }
     EditBox* expressionBox() const { return 表达式; }
     FormLabel* resultCaption() const { return 标签3; }
+    // The page's runs, on a worker thread; the newest one wins.
+    BackgroundRun* runs() const { return m_runs; }
     ReportList* resultList() const { return 搜索结果; }
     SearchResultModel* resultModel() const { return m_resultModel; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_搜索1, 分隔条_搜索2}; }
@@ -62,4 +65,5 @@ private:
     FormLabel* 标签19 = nullptr; // "搜索" run label
     ReportList* 搜索结果 = nullptr;
     SearchResultModel* m_resultModel = nullptr;
+    BackgroundRun* m_runs = nullptr;
 };

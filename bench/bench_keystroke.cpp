@@ -137,6 +137,7 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
         QElapsedTimer t;
         t.start();
         QTest::keyClick(w.searchPage().expressionBox(), Qt::Key_M, Qt::NoModifier);
+        w.searchPage().runs()->waitUntilShown();
         runTimes.push_back(msSince(t));
         w.repaint();
         paintedTimes.push_back(msSince(t));

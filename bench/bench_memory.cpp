@@ -117,7 +117,10 @@ int main(int argc, char** argv)
             engine.setPattern(pattern);
             const auto m = engine.execute(text);
         });
-        const long long run = part([&] { RunSearch(w.searchPage(), w.optionsBar().matchOptions()); });
+        const long long run = part([&] {
+            RunSearch(w.searchPage(), w.optionsBar().matchOptions());
+            w.searchPage().runs()->waitUntilShown();
+        });
         const long long paint = part([&] { settle(w); });
         const int count = w.searchPage().resultModel()->rowCount();
         if (count == 0) {

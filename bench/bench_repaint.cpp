@@ -127,6 +127,7 @@ int main(int argc, char** argv)
     window.searchPage().subjectBox()->setPlainText(generateSubject(std::int64_t(mb) * 1000 * 1000));
     window.searchPage().expressionBox()->setPlainText(QStringLiteral("[a-z]+|\\d+"));
     RunSearch(window.searchPage(), window.optionsBar().matchOptions());
+    window.searchPage().runs()->waitUntilShown();
     EditBox* box = window.searchPage().subjectBox();
     const std::shared_ptr<const MatchCollection> matches = box->matchHighlights();
     const int count = matches ? matches->count() : 0;

@@ -13,12 +13,24 @@ QString SubMatchColumnTitle(int j)
 
 SearchOutcome SearchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list)
 {
+    // The former rows go before the run, so that two collections are never held at once.
     list.deleteColumnsFrom(2);
     list.deleteAllRows();
+    ExecuteSearch(runner, inputs);
+    return ShowSearch(runner, list);
+}
 
+void ExecuteSearch(RegexRunner& runner, const SearchInputs& inputs)
+{
     runner.Create(inputs.pattern, inputs.options.ignoreCase, inputs.options.multiline, inputs.options.global);
-    const int matchCount = runner.Execute(inputs.text);
-    if (matchCount == 0) {
+    runner.Execute(inputs.text);
+}
+
+SearchOutcome ShowSearch(const RegexRunner& runner, SearchResultModel& list)
+{
+    list.deleteColumnsFrom(2);
+    list.deleteAllRows();
+    if (runner.MatchCount() == 0) {
         const RunCaption nothing{Title + QStringLiteral(" - 完全没有匹配项目"), true};
         return {failureCaption(Title, runner.LastFailure()).value_or(nothing), false};
     }

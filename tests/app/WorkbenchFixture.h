@@ -7,6 +7,7 @@
 #include "FormParts.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -36,7 +37,7 @@ public:
     bool exposed() const { return m_exposed; }
     MainWindow& w() { return *window; }
 
-    // Types a text key by key; "\n" is the Return key.
+    // Types a text key by key ("\n" is the Return key), then waits for the runs it started.
     static void type(QWidget* box, const QString& text)
     {
         for (QChar c : text) {
@@ -45,6 +46,27 @@ public:
             else
                 QTest::keyClicks(box, QString(c));
         }
+        QVERIFY(waitForRuns(box));
+    }
+
+    // Waits, through the pages' signals, until the runs of both pages have ended and shown their
+    // results; false when one has not after a minute (a run that never ends).
+    bool waitForRuns() { return waitForRuns(window.get()); }
+
+    // The same for the main window that `any` is part of (none: nothing to wait for).
+    static bool waitForRuns(QWidget* any)
+    {
+        auto* window = dynamic_cast<MainWindow*>(any->window());
+        if (!window)
+            return true;
+        for (BackgroundRun* runs : {window->searchPage().runs(), window->replacePage().runs()}) {
+            while (runs->running()) {
+                QSignalSpy finished(runs, &BackgroundRun::finished);
+                if (!finished.wait(60000))
+                    return false;
+            }
+        }
+        return true;
     }
 
     // Writes a box's text with 自动预览 unticked (as the settings restore does), so that no
@@ -63,6 +85,7 @@ public:
     {
         QTest::mousePress(label, button, {}, label->rect().center());
         QTest::mouseRelease(label, button, {}, label->rect().center());
+        QVERIFY(waitForRuns(label));
     }
 
     // A click on a check box's indicator, as the user gives it.
@@ -72,10 +95,12 @@ public:
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+        QVERIFY(waitForRuns(box));
     }
 
     QStringList titles() const
     {
+        waitForRuns(window.get());
         QStringList out;
         const SearchResultModel& m = *window->searchPage().resultModel();
         for (int k = 0; k < m.columnCount(); ++k)
@@ -86,6 +111,7 @@ public:
     // Each row as its cells joined by "|", as the list shows them.
     QStringList rows() const
     {
+        waitForRuns(window.get());
         QStringList out;
         const QAbstractItemModel& m = *window->searchPage().resultModel();
         for (int r = 0; r < m.rowCount(); ++r) {

@@ -56,6 +56,8 @@ private:
         if (box == editBox(w(), "搜索文本")) {
             w().pageTabs().setCurrentIndex(0);
             editBox(w(), "表达式")->setPlainText(QStringLiteral("[\\s\\S]+"));
+            if (!m_bench->waitForRuns())
+                return QStringLiteral("<no run ended>");
             if (!formLabel(w(), "标签3")->text().startsWith(CountCaption + u'1'))
                 return QStringLiteral("<caption: %1>").arg(formLabel(w(), "标签3")->text());
             return w()
@@ -67,6 +69,8 @@ private:
         w().pageTabs().setCurrentIndex(1);
         m_bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("$&"));
         editBox(w(), "匹配表达式")->setPlainText(QStringLiteral("[\\s\\S]+"));
+        if (!m_bench->waitForRuns())
+            return QStringLiteral("<no run ended>");
         Workbench::press(formLabel(w(), "标签18"));
         return QGuiApplication::clipboard()->text();
     }
@@ -153,6 +157,7 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         Workbench::press(formLabel(w(), "标签10"));
         editBox(w(), "表达式")->setPlainText(QStringLiteral("\\u00a0|\\u2028|\\ufdd0|\\u2029"));
+        QVERIFY(m_bench->waitForRuns());
         QCOMPARE(formLabel(w(), "标签3")->text(), CountCaption + QStringLiteral("4,子匹配数量:0"));
         QCOMPARE(m_bench->rows(), (QStringList{QStringLiteral("(1)|\u00A0"), QStringLiteral("(2)|\u2028"),
                                                QStringLiteral("(3)|\uFDD0"), QStringLiteral("(4)|\u2029")}));

@@ -1,9 +1,13 @@
 #pragma once
 
-// Engine factories for tests: an engine that stops every run with a given failure, and one
-// that cannot be made.
+// Engine factories for tests: an engine that stops every run with a given failure, one that
+// cannot be made, and one whose runs wait at a gate that the test opens.
 
 #include "RegexEngine.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
 
 #include <memory>
 
@@ -42,4 +46,79 @@ inline RegexEngineFactory BudgetStopFactory()
 inline RegexEngineFactory MissingEngineFactory()
 {
     return [] { return std::unique_ptr<RegexEngine>(); };
+}
+
+// Where the runs of GatedEngine wait: each run enters, then waits until the test opens the gate
+// or the run's cancel flag is raised. An opened gate lets every run through at once.
+class RunGate
+{
+public:
+    // Waits until `runs` runs in all have entered the gate; false after a minute (a fault).
+    bool waitEntered(int runs)
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_entered < runs)
+            if (!m_changed.wait(&m_mutex, 60000))
+                return false;
+        return true;
+    }
+    void open()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_open = true;
+        m_changed.wakeAll();
+    }
+    int entered()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_entered;
+    }
+
+    // Called by a run: true when the gate was opened, false when `cancelled` said stop first.
+    template <class Cancelled> bool pass(Cancelled cancelled)
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_entered;
+        m_changed.wakeAll();
+        // The cancel flag is not a condition the gate is told of: it is looked at every few
+        // milliseconds.
+        while (!m_open) {
+            if (cancelled())
+                return false;
+            m_changed.wait(&m_mutex, 5);
+        }
+        return true;
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    int m_entered = 0;
+    bool m_open = false;
+};
+
+// The real engine behind a gate: a run waits at the gate, then matches as the engine does, or
+// says it was stopped when its cancel flag was raised first. replace() passes the gate once,
+// through execute().
+class GatedEngine : public RegexEngine
+{
+public:
+    explicit GatedEngine(std::shared_ptr<RunGate> gate) : m_gate(std::move(gate)) {}
+
+    std::shared_ptr<const MatchCollection> execute(const QString& subject) override
+    {
+        if (!m_gate->pass([this] { return cancelRequested(); })) {
+            setLastStatus(RegexStatus{RegexFailure::Cancelled, -1, QStringLiteral("已停止")});
+            return nullptr;
+        }
+        return RegexEngine::execute(subject);
+    }
+
+private:
+    std::shared_ptr<RunGate> m_gate;
+};
+
+inline RegexEngineFactory GatedFactory(std::shared_ptr<RunGate> gate)
+{
+    return [gate] { return std::make_unique<GatedEngine>(gate); };
 }

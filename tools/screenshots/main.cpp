@@ -65,6 +65,7 @@ bool writeSearchPictures(MainWindow& window, const QDir& folder)
                        "2024-06-11 retry ok@host.com after timeout\n"
                        "aaaa: adjacent matches a a"));
     window.searchPage().expressionBox()->setPlainText(QStringLiteral("(\\w+)@(\\w+)\\.com|a"));
+    window.searchPage().runs()->waitUntilShown();
     const QModelIndex second = window.searchPage().resultModel()->index(1, 0);
     window.searchPage().resultList()->selectionModel()->setCurrentIndex(
         second, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -72,6 +73,7 @@ bool writeSearchPictures(MainWindow& window, const QDir& folder)
     bool ok = writeWindow(window, folder, QStringLiteral("search-highlight.png"));
 
     window.searchPage().expressionBox()->setPlainText(QStringLiteral("(\\w+)@([z-a]+)\\.com"));
+    window.searchPage().runs()->waitUntilShown();
     window.searchPage().expressionBox()->setFocus();
     ok = writeWindow(window, folder, QStringLiteral("search-error.png")) && ok;
     return ok;

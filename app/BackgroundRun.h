@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// The runs of one page, each on a worker thread, so that the window answers keys, paints and
+// closing while the engine works. The newest run wins: starting a run raises the cancel flag of
+// the one in progress, whose result is then never applied. The work of a run gets its cancel
+// flag (for the engine to read) and returns what the interface thread then applies in one step.
+class BackgroundRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Runs on the worker; the function it returns runs on the interface thread, and only if no
+    // newer run was started (nor the run given up) in the meantime.
+    using Work = std::function<std::function<void()>(const std::atomic<bool>& cancel)>;
+
+    explicit BackgroundRun(QObject* parent = nullptr);
+    // Gives up the run in progress and waits for the worker, which the raised flag ends soon.
+    ~BackgroundRun() override;
+
+    void start(Work work);
+
+    // Gives up the run in progress: its flag is raised and its result is never applied.
+    void giveUp();
+
+    // Stops the run in progress by hand: its flag is raised, and what the engine then answers
+    // (a run that says it was stopped) is shown as any result is.
+    void stop();
+    // Whether stop() was called for the run in progress.
+    bool stopping() const;
+
+    // Whether a run was started whose result has not been applied or given up yet.
+    bool running() const { return m_current != nullptr; }
+
+    // Handles events until the run in progress has shown its result (or was given up); for
+    // programs that drive the window step by step, as the benchmarks and the screenshots do.
+    void waitUntilShown();
+
+signals:
+    // The newest run's result has just been applied.
+    void finished();
+    // The run in progress was given up; nothing of it will be shown.
+    void givenUp();
+
+private:
+    struct Job;
+    std::shared_ptr<Job> m_current;
+    QThreadPool m_pool;
+};

@@ -1,0 +1,173 @@
+// The runs of the search and replace pages go on a worker: the window answers keys and paints
+// while the engine works, the newest run wins, and closing does not wait for a run. The engine
+// here waits at a gate that the test opens, so that every step is taken while a run is
+// known to be in progress; nothing is timed.
+#include "WorkbenchFixture.h"
+
+#include "StandInEngines.h"
+
+#include <QFile>
+
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class BackgroundRunsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Workbench> bench;
+    std::shared_ptr<RunGate> gate;
+
+    MainWindow& w() { return bench->w(); }
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<Workbench>();
+        QVERIFY(bench->exposed());
+        QVERIFY(checkBox(w(), "自动预览")->isChecked());
+        bench->setQuietly(editBox(w(), "搜索文本"), QStringLiteral("ab abc abd"));
+        bench->setQuietly(editBox(w(), "表达式"), QString());
+        gate = std::make_shared<RunGate>();
+        Globals().EngineFactory = GatedFactory(gate);
+    }
+
+    void cleanup()
+    {
+        if (gate)
+            gate->open();
+        bench.reset();
+        gate.reset();
+    }
+
+    // While a run waits at the gate, keys reach the box and the box paints; the run's result
+    // shows once the gate opens.
+    void keysAndPaintsWhileRunning()
+    {
+        EditBox* expression = editBox(w(), "表达式");
+        QTest::keyClicks(expression, QStringLiteral("a"));
+        QVERIFY(gate->waitEntered(1));
+        QVERIFY(w().searchPage().runs()->running());
+
+        PaintCounter counter;
+        expression->viewport()->installEventFilter(&counter);
+        QTest::keyClicks(expression, QStringLiteral("b"));
+        QCOMPARE(expression->toPlainText(), QStringLiteral("ab"));
+        expression->viewport()->repaint();
+        QVERIFY(counter.paints > 0);
+
+        gate->open();
+        QVERIFY(bench->waitForRuns());
+        QCOMPARE(bench->rows(), (QStringList{"(1)|ab", "(2)|ab", "(3)|ab"}));
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:0"));
+    }
+
+    // A second key gives up the first run (its flag is raised, so it leaves the gate without
+    // the gate opening), and only the second run's result is shown, once.
+    void newestRunWins()
+    {
+        EditBox* expression = editBox(w(), "表达式");
+        QSignalSpy finished(w().searchPage().runs(), &BackgroundRun::finished);
+        QTest::keyClicks(expression, QStringLiteral("a"));
+        QVERIFY(gate->waitEntered(1));
+        QTest::keyClicks(expression, QStringLiteral("bc"));
+        QVERIFY(gate->waitEntered(3));
+        // The given-up runs end without the gate and show nothing.
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 0); // untouched so far
+        gate->open();
+        QVERIFY(bench->waitForRuns());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(bench->rows(), QStringList{"(1)|abc"});
+        QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0"));
+    }
+
+    // The replace page runs on its own worker in the same way.
+    void replacePage()
+    {
+        w().pageTabs().setCurrentIndex(1);
+        bench->setQuietly(editBox(w(), "替换文本"), QStringLiteral("foo"));
+        bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("0"));
+        EditBox* expression = editBox(w(), "匹配表达式");
+        bench->setQuietly(expression, QString());
+        editBox(w(), "替换结果")->setPlainText(QStringLiteral("mark"));
+        QTest::keyClicks(expression, QStringLiteral("x"));
+        QVERIFY(gate->waitEntered(1));
+        QTest::keyClick(expression, Qt::Key_Backspace);
+        QTest::keyClicks(expression, QStringLiteral("o"));
+        QVERIFY(gate->waitEntered(3));
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("mark"));
+        gate->open();
+        QVERIFY(bench->waitForRuns());
+        QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00"));
+        QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
+    }
+
+    // Esc while a run is in progress stops it, and the page says so; the next Esc closes.
+    void escStopsThenCloses_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QByteArray>("caption");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("search") << 0 << QByteArray("表达式") << QByteArray("标签3")
+                                << QStringLiteral("搜索结果 - 已停止");
+        QTest::newRow("replace") << 1 << QByteArray("匹配表达式") << QByteArray("标签7")
+                                 << QStringLiteral("替换结果 - 已停止");
+    }
+
+    void escStopsThenCloses()
+    {
+        QFETCH(int, page);
+        QFETCH(QByteArray, box);
+        QFETCH(QByteArray, caption);
+        QFETCH(QString, header);
+        w().pageTabs().setCurrentIndex(page);
+        EditBox* expression = editBox(w(), box.constData());
+        QTest::keyClicks(expression, QStringLiteral("a"));
+        QVERIFY(gate->waitEntered(1));
+        QTest::keyClick(expression, Qt::Key_Escape);
+        QVERIFY(w().isVisible());
+        QVERIFY(bench->waitForRuns());
+        QCOMPARE(formLabel(w(), caption.constData())->text(), header);
+        QVERIFY(w().isVisible());
+        QTest::keyClick(expression, Qt::Key_Escape);
+        QVERIFY(!w().isVisible());
+    }
+
+    // Closing while a run waits saves the settings at once; the window then goes without the
+    // gate ever opening (the raised flag ends the run), and shows nothing of the run.
+    void closeDuringRun()
+    {
+        EditBox* expression = editBox(w(), "表达式");
+        QTest::keyClicks(expression, QStringLiteral("zq"));
+        QVERIFY(gate->waitEntered(1));
+        QVERIFY(w().close());
+        QFile ini(Globals().IniPath);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(ini.readAll()).contains(QStringLiteral("zq")));
+        QVERIFY(!w().searchPage().runs()->running());
+        bench->window.reset();
+        QVERIFY(gate->entered() >= 1);
+    }
+};
+
+QTEST_MAIN(BackgroundRunsTest)
+#include "tst_background_runs.moc"
