@@ -20,6 +20,7 @@
 #include "SyntaxPage.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 
 template <class T> T* formPart(const QWidget& form, const char* name)
@@ -28,6 +29,20 @@ template <class T> T* formPart(const QWidget& form, const char* name)
     if (!found)
         qFatal("no %s named %s", T::staticMetaObject.className(), name);
     return found;
+}
+
+// Waits, through the pages' signals, until the runs of both pages have ended and shown their
+// results; false when one has not after a minute (a run that never ends).
+inline bool waitForRuns(const MainWindow& window)
+{
+    for (BackgroundRun* runs : {window.searchPage().runs(), window.replacePage().runs()}) {
+        while (runs->running()) {
+            QSignalSpy finished(runs, &BackgroundRun::finished);
+            if (!finished.wait(60000))
+                return false;
+        }
+    }
+    return true;
 }
 
 inline EditBox* editBox(const QWidget& form, const char* name)

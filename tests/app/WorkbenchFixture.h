@@ -7,7 +7,6 @@
 #include "FormParts.h"
 
 #include <QCheckBox>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -49,24 +48,14 @@ public:
         QVERIFY(waitForRuns(box));
     }
 
-    // Waits, through the pages' signals, until the runs of both pages have ended and shown their
-    // results; false when one has not after a minute (a run that never ends).
-    bool waitForRuns() { return waitForRuns(window.get()); }
+    // Waits until the runs of both pages have shown their results (waitForRuns of FormParts).
+    bool waitForRuns() { return ::waitForRuns(*window); }
 
     // The same for the main window that `any` is part of (none: nothing to wait for).
     static bool waitForRuns(QWidget* any)
     {
         auto* window = dynamic_cast<MainWindow*>(any->window());
-        if (!window)
-            return true;
-        for (BackgroundRun* runs : {window->searchPage().runs(), window->replacePage().runs()}) {
-            while (runs->running()) {
-                QSignalSpy finished(runs, &BackgroundRun::finished);
-                if (!finished.wait(60000))
-                    return false;
-            }
-        }
-        return true;
+        return !window || ::waitForRuns(*window);
     }
 
     // Writes a box's text with 自动预览 unticked (as the settings restore does), so that no

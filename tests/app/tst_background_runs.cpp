@@ -42,6 +42,7 @@ private slots:
         bench = std::make_unique<Workbench>();
         QVERIFY(bench->exposed());
         QVERIFY(checkBox(w(), "自动预览")->isChecked());
+        w().pageTabs().setCurrentIndex(0);
         bench->setQuietly(editBox(w(), "搜索文本"), QStringLiteral("ab abc abd"));
         bench->setQuietly(editBox(w(), "表达式"), QString());
         gate = std::make_shared<RunGate>();
@@ -69,8 +70,11 @@ private slots:
         expression->viewport()->installEventFilter(&counter);
         QTest::keyClicks(expression, QStringLiteral("b"));
         QCOMPARE(expression->toPlainText(), QStringLiteral("ab"));
-        expression->viewport()->repaint();
-        QVERIFY(counter.paints > 0);
+        // A paint asked for goes through the event loop, which the run does not hold up.
+        QVERIFY(expression->isVisible());
+        expression->viewport()->update();
+        QTRY_VERIFY(counter.paints > 0);
+        QVERIFY(w().searchPage().runs()->running());
 
         gate->open();
         QVERIFY(bench->waitForRuns());

@@ -50,7 +50,13 @@ private:
     std::unique_ptr<Workbench> m_bench;
 
     MainWindow& w() { return m_bench->w(); }
-    QString caption() { return formLabel(w(), "标签3")->text(); }
+    // The caption once the runs have ended.
+    QString caption()
+    {
+        if (!m_bench->waitForRuns())
+            return QStringLiteral("<no run ended>");
+        return formLabel(w(), "标签3")->text();
+    }
 
 private slots:
     void init()
@@ -129,6 +135,7 @@ private slots:
         QVERIFY(reportList(w(), "搜索结果")->horizontalHeader()->sectionSize(1) <= 1 << 16);
 
         editBox(w(), "表达式")->setPlainText(QStringLiteral("fox"));
+        QVERIFY(m_bench->waitForRuns());
         QCOMPARE(m.rowCount(), int(text.size() / line.size()));
     }
 

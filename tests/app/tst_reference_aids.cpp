@@ -367,6 +367,7 @@ private slots:
         editBox(*w, "搜索文本")->setPlainText(QStringLiteral("a1b2"));
         QTest::mouseClick(editBox(*w, "表达式")->viewport(), Qt::LeftButton);
         QTest::mouseClick(button(19), Qt::LeftButton); // "\d"
+        QVERIFY(waitForRuns(*w));
         QCOMPARE(w->searchPage().resultModel()->rowCount(), 2);
 
         w->pageTabs().setCurrentIndex(1);
@@ -374,6 +375,7 @@ private slots:
         editBox(*w, "替换表达式")->setPlainText(QStringLiteral("#"));
         QTest::mouseClick(editBox(*w, "匹配表达式")->viewport(), Qt::LeftButton);
         QTest::mouseClick(button(19), Qt::LeftButton);
+        QVERIFY(waitForRuns(*w));
         QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QStringLiteral("a#b#"));
     }
 };

@@ -269,13 +269,17 @@ private slots:
                                  "替换_替换表达式=c\r\n替换_文本=abc\r\n参数_自动预览=真\r\n"));
         auto w = start();
         QVERIFY(checkBox(*w, "自动预览")->isChecked());
+        QVERIFY(!w->searchPage().runs()->running());
+        QVERIFY(!w->replacePage().runs()->running());
         QCOMPARE(w->searchPage().resultModel()->rowCount(), 0);
         QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QString());
 
         // The restored texts do match: a run now fills both results.
         RunSearch(w->searchPage(), w->optionsBar().matchOptions());
+        QVERIFY(waitForRuns(*w));
         QCOMPARE(w->searchPage().resultModel()->rowCount(), 2);
         RunReplace(w->replacePage(), w->optionsBar().matchOptions());
+        QVERIFY(waitForRuns(*w));
         QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QStringLiteral("acc"));
     }
 };

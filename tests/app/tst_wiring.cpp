@@ -41,8 +41,15 @@ class WiringTest : public QObject
         formLabel(w(), "标签3")->setText("mark");
         editBox(w(), "替换结果")->setPlainText("mark");
     }
-    bool searchRan() { return formLabel(w(), "标签3")->text() != QStringLiteral("mark"); }
-    bool replaceRan() { return editBox(w(), "替换结果")->toPlainText() != QStringLiteral("mark"); }
+    // Both wait for the runs to show their results first.
+    bool searchRan()
+    {
+        return bench->waitForRuns() && formLabel(w(), "标签3")->text() != QStringLiteral("mark");
+    }
+    bool replaceRan()
+    {
+        return bench->waitForRuns() && editBox(w(), "替换结果")->toPlainText() != QStringLiteral("mark");
+    }
 
 private slots:
     void init()
