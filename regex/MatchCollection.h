@@ -20,14 +20,13 @@ public:
     // The slots of one more match (start and end of the match, then of each group), all -1.
     std::int32_t* append()
     {
-        if ((m_count & (BlockMatches - 1)) == 0) {
-            m_blocks.emplace_back();
-            m_blocks.back().reserve(BlockMatches * m_stride);
-        }
-        std::vector<std::int32_t>& block = m_blocks.back();
-        block.resize(block.size() + m_stride, -1);
+        // A block is filled with -1 once, when it is made: growing it one match at a time
+        // would call into the vector for every match, which unoptimised builds pay dearly for.
+        if ((m_count & (BlockMatches - 1)) == 0)
+            m_blocks.emplace_back(BlockMatches * m_stride, -1);
+        std::int32_t* out = m_blocks.back().data() + (m_count & (BlockMatches - 1)) * m_stride;
         ++m_count;
-        return block.data() + block.size() - m_stride;
+        return out;
     }
 
     std::size_t count() const { return m_count; }

@@ -64,8 +64,13 @@ StartScanner::StartScanner(const Pattern::StartPlan& plan, bool ignoreCase)
             m_ranges = std::move(ranges);
     }
 #endif
-    if (!plan.prefix.isEmpty())
+    if (!plan.prefix.isEmpty()) {
         m_prefix.emplace(plan.prefix, ignoreCase);
+        m_prefixLength = plan.prefix.size();
+        if (!ignoreCase)
+            m_exactPrefix.assign(reinterpret_cast<const char16_t*>(plan.prefix.utf16()),
+                                 static_cast<std::size_t>(plan.prefix.size()));
+    }
     if (!plan.required.isEmpty())
         m_required.emplace(plan.required, ignoreCase);
 }
@@ -101,8 +106,21 @@ std::int64_t StartScanner::next(const char16_t* text, std::int64_t length, std::
     if (m_required && m_requiredAt > length)
         return -1;
     std::int64_t at = -1;
-    if (m_prefix) {
+    // Where matches follow one another (`y` in "yyyy…", `.` on any line) the next start is
+    // usually `from` itself: it is checked directly before a search is set up, which would
+    // otherwise cost more than the match.
+    // A one-unit prefix is exactly the set of first units, under IgnoreCase too.
+    const bool prefixHere =
+        m_prefix &&
+        (m_prefixLength == 1 ? admits(text[from])
+                             : !m_exactPrefix.empty() && from + m_prefixLength <= length &&
+                                   std::equal(m_exactPrefix.begin(), m_exactPrefix.end(), text + from));
+    if (prefixHere) {
+        at = from;
+    } else if (m_prefix) {
         at = m_prefix->find(text, length, from);
+    } else if (admits(text[from])) {
+        at = from;
     } else {
         at = findAdmitted(text, from, lastStart + 1);
         if (at > lastStart)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     std::array<bool, 256> m_low{};
     std::vector<std::pair<char16_t, char16_t>> m_ranges; // empty: scanned one unit at a time
     std::optional<LiteralFinder> m_prefix;
+    std::int64_t m_prefixLength = 0;
+    std::u16string m_exactPrefix; // the prefix when it is compared exactly (no IgnoreCase)
     std::optional<LiteralFinder> m_required;
     std::int64_t m_requiredAt = -1; // where the required unit was last found; past the end: nowhere
     std::int64_t m_minLength = 0;
