@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,13 +21,20 @@ public:
     // The slots of one more match (start and end of the match, then of each group), all -1.
     std::int32_t* append()
     {
-        // A block is filled with -1 once, when it is made: growing it one match at a time
-        // would call into the vector for every match, which unoptimised builds pay dearly for.
-        if ((m_count & (BlockMatches - 1)) == 0)
-            m_blocks.emplace_back(BlockMatches * m_stride, -1);
-        std::int32_t* out = m_blocks.back().data() + (m_count & (BlockMatches - 1)) * m_stride;
+        if ((m_count & (BlockMatches - 1)) == 0) {
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(BlockMatches * m_stride);
+        }
+        std::vector<std::int32_t>& block = m_blocks.back();
+        const std::size_t used = (m_count & (BlockMatches - 1)) * m_stride;
+        // Filled with -1 in steps that double, inside the reserved block so that nothing moves:
+        // growing one match at a time would call into the vector for every match (unoptimised
+        // builds pay dearly for that), and filling the whole block at once would touch megabytes
+        // for a single match of an expression with many groups.
+        if (used == block.size())
+            block.resize(std::min(block.capacity(), std::max<std::size_t>(2 * used, 64 * m_stride)), -1);
         ++m_count;
-        return out;
+        return block.data() + used;
     }
 
     std::size_t count() const { return m_count; }
