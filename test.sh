@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 
 ./scripts/deps.sh
 
+echo "== Source format =="
+./scripts/check-format.sh
+
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

@@ -25,7 +25,7 @@ QList<int> visibleRows(const QTableView* list)
     if (first < 0)
         first = 0;
     if (last < 0 || !list->isVisible())
-        last = std::min(count - 1, first + 50);  // not laid out yet: the rows a page would show
+        last = std::min(count - 1, first + 50); // not laid out yet: the rows a page would show
     for (int visual = first; visual <= last; ++visual) {
         const int row = vertical->logicalIndex(visual);
         if (row >= 0 && !vertical->isSectionHidden(row))
@@ -73,8 +73,8 @@ void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& adva
             return true;
         if (text.front().isSpace() || text.back().isSpace())
             return false;
-        return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
-            && !text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator);
+        return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+               !text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator);
     };
     const int grid = list->showGrid() ? 1 : 0;
     int width = 0;
@@ -83,7 +83,8 @@ void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& adva
         if (vertical->isSectionHidden(row))
             continue;
         const QModelIndex index = model->index(row, column);
-        const bool known = row < advances.size() && advances[row] >= 0 && plainLine(index.data(Qt::DisplayRole).toString());
+        const bool known =
+            row < advances.size() && advances[row] >= 0 && plainLine(index.data(Qt::DisplayRole).toString());
         if (known && advances[row] < widest - kSlack)
             continue;
         width = std::max(width, list->sizeHintForIndex(index).width() + grid);
@@ -113,8 +114,8 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
         return;
     const QList<ColumnWidthCode> codes = DecideColumnWidths(*list->model());
     for (int k = 0; k < codes.size(); ++k) {
-        if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn
-            && list->model()->rowCount() <= kSampledAbove)
+        if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn &&
+            list->model()->rowCount() <= kSampledAbove)
             fitToMeasuredContent(list, k, advances);
         else if (codes[k] == ColumnWidthCode::FitContent)
             fitToContent(list, k);

@@ -23,10 +23,9 @@ QColor designTextColor(FormLabel::Kind kind)
 
 const QColor BorderColor(0x80, 0x80, 0x80);
 
-}  // namespace
+} // namespace
 
-FormLabel::FormLabel(Kind kind, const QString& text, QWidget* parent)
-    : QLabel(text, parent), m_kind(kind)
+FormLabel::FormLabel(Kind kind, const QString& text, QWidget* parent) : QLabel(text, parent), m_kind(kind)
 {
     setAlignment(Qt::AlignCenter);
     setWordWrap(false);

@@ -12,7 +12,12 @@ class FormLabel : public QLabel
     Q_OBJECT
 
 public:
-    enum class Kind { Header, Action, Run };
+    enum class Kind
+    {
+        Header,
+        Action,
+        Run
+    };
 
     FormLabel(Kind kind, const QString& text, QWidget* parent = nullptr);
 

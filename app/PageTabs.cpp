@@ -8,7 +8,7 @@
 namespace {
 constexpr int DesignHeaderHeight = 20;
 constexpr int TabTextMargin = 12;
-}  // namespace
+} // namespace
 
 int PageTabBar::headerHeight() const
 {

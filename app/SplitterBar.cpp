@@ -29,7 +29,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 SplitterBar::SplitterBar(QWidget* parent) : QWidget(parent)
 {

@@ -6,23 +6,27 @@
 namespace {
 
 constexpr std::array words = {
-    "the", "of", "and", "to", "in", "is", "it", "that", "for", "was", "on", "are", "with", "as", "at", "be",
-    "this", "have", "from", "or", "one", "had", "by", "word", "but", "not", "what", "all", "were", "we",
-    "when", "your", "can", "said", "there", "use", "each", "which", "she", "do", "how", "their", "if",
-    "will", "up", "other", "about", "out", "many", "then", "them", "these", "so", "some", "her", "would",
-    "make", "like", "him", "into", "time", "has", "look", "two", "more", "write", "go", "see", "number",
-    "no", "way", "could", "people", "my", "than", "first", "water", "been", "call", "who", "oil", "its",
-    "now", "find", "long", "down", "day", "did", "get", "come", "made", "may", "part", "server", "request",
-    "error", "warning", "connection", "retry", "user", "session", "apple", "banana", "cherry", "dragon",
-    "eagle", "forest", "guitar", "harbor", "island", "jungle", "Report", "Status", "INFO", "DEBUG",
+    "the",     "of",     "and",    "to",     "in",      "is",    "it",      "that",       "for",    "was",
+    "on",      "are",    "with",   "as",     "at",      "be",    "this",    "have",       "from",   "or",
+    "one",     "had",    "by",     "word",   "but",     "not",   "what",    "all",        "were",   "we",
+    "when",    "your",   "can",    "said",   "there",   "use",   "each",    "which",      "she",    "do",
+    "how",     "their",  "if",     "will",   "up",      "other", "about",   "out",        "many",   "then",
+    "them",    "these",  "so",     "some",   "her",     "would", "make",    "like",       "him",    "into",
+    "time",    "has",    "look",   "two",    "more",    "write", "go",      "see",        "number", "no",
+    "way",     "could",  "people", "my",     "than",    "first", "water",   "been",       "call",   "who",
+    "oil",     "its",    "now",    "find",   "long",    "down",  "day",     "did",        "get",    "come",
+    "made",    "may",    "part",   "server", "request", "error", "warning", "connection", "retry",  "user",
+    "session", "apple",  "banana", "cherry", "dragon",  "eagle", "forest",  "guitar",     "harbor", "island",
+    "jungle",  "Report", "Status", "INFO",   "DEBUG",
 };
 constexpr std::array mailUsers = {"john.smith", "mary", "a_b-c", "support", "li.wei", "x+tag", "admin2024"};
 constexpr std::array mailHosts = {"example.com", "mail.example.co.uk", "test.org", "qq.com", "corp-net.cn"};
 // Common Chinese characters, all in U+4E00..U+9FA5.
-const char16_t chinese[] = u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要她出也得里后自以会家可"
-                           u"下而过天去能对小多然于心学么之都好看起发当没成只如事把还用第样道想作种开美总从无情己"
-                           u"面最女但现前些所同日手又行意动方期它头经长儿回位分爱老因很给名法间斯知世什两次使身者"
-                           u"被高已亲其进此话常与活正感见明问力理尔点文几定本公特做外孩相西果走将月十实向声车全信";
+const char16_t chinese[] =
+    u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要她出也得里后自以会家可"
+    u"下而过天去能对小多然于心学么之都好看起发当没成只如事把还用第样道想作种开美总从无情己"
+    u"面最女但现前些所同日手又行意动方期它头经长儿回位分爱老因很给名法间斯知世什两次使身者"
+    u"被高已亲其进此话常与活正感见明问力理尔点文几定本公特做外孩相西果走将月十实向声车全信";
 
 class Generator
 {
@@ -72,7 +76,7 @@ private:
     std::mt19937 m_random;
 };
 
-}  // namespace
+} // namespace
 
 QString generateSubject(std::int64_t utf8Bytes, std::uint32_t seed)
 {
@@ -84,7 +88,9 @@ QString generateSubject(std::int64_t utf8Bytes, std::uint32_t seed)
     while (bytes < utf8Bytes) {
         line.clear();
         const int tokens = 6 + static_cast<int>(generator.below(14));
-        const int timeoutAt = generator.below(40) == 0 ? static_cast<int>(generator.below(static_cast<std::uint32_t>(tokens))) : -1;
+        const int timeoutAt = generator.below(40) == 0
+                                  ? static_cast<int>(generator.below(static_cast<std::uint32_t>(tokens)))
+                                  : -1;
         for (int i = 0; i < tokens; ++i) {
             if (i > 0)
                 line += generator.below(8) == 0 ? QStringLiteral(", ") : QStringLiteral(" ");

@@ -41,14 +41,13 @@ struct BenchPattern
 struct Timing
 {
     double ms = 0;
-    qsizetype matches = 0;  // matches found, or the length of the replaced text
+    qsizetype matches = 0; // matches found, or the length of the replaced text
     QString replaced;
 };
 
 // The engine names the PCRE2 pattern it compiles and the options it compiles it with; until
 // it does, the pattern itself with the flags' plain PCRE2 options stands in.
-template <typename Engine>
-QString translatedPatternOf(const Engine& engine)
+template <typename Engine> QString translatedPatternOf(const Engine& engine)
 {
     if constexpr (requires { engine.translatedPattern(); })
         return engine.translatedPattern();
@@ -56,8 +55,7 @@ QString translatedPatternOf(const Engine& engine)
         return engine.pattern();
 }
 
-template <typename Engine>
-std::uint32_t compileOptionsOf(const Engine& engine)
+template <typename Engine> std::uint32_t compileOptionsOf(const Engine& engine)
 {
     if constexpr (requires { engine.compileOptions(); })
         return static_cast<std::uint32_t>(engine.compileOptions());
@@ -83,7 +81,7 @@ Timing runEngine(const BenchPattern& p, const QString& subject)
 {
     QElapsedTimer timer;
     timer.start();
-    RegexEngine engine;  // fresh, as each search run makes its own
+    RegexEngine engine; // fresh, as each search run makes its own
     engine.setIgnoreCase(false);
     engine.setMultiline(p.multiline);
     engine.setGlobal(true);
@@ -132,10 +130,12 @@ public:
         timer.start();
         int code = 0;
         PCRE2_SIZE offset = 0;
-        pcre2_code* re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(m_pattern.utf16()),
-                                       static_cast<PCRE2_SIZE>(m_pattern.size()), m_options, &code, &offset, nullptr);
+        pcre2_code* re =
+            pcre2_compile(reinterpret_cast<PCRE2_SPTR>(m_pattern.utf16()),
+                          static_cast<PCRE2_SIZE>(m_pattern.size()), m_options, &code, &offset, nullptr);
         if (!re) {
-            *error = QStringLiteral("PCRE2 rejects the translated pattern (error %1 at %2)").arg(code).arg(offset);
+            *error =
+                QStringLiteral("PCRE2 rejects the translated pattern (error %1 at %2)").arg(code).arg(offset);
             t.matches = -1;
             return t;
         }
@@ -151,16 +151,18 @@ public:
             for (;;) {
                 PCRE2_SIZE outLength = out.size();
                 const int rc = pcre2_substitute(
-                    re, s, length, 0, PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, data, m_context,
-                    reinterpret_cast<PCRE2_SPTR>(replacement->utf16()), static_cast<PCRE2_SIZE>(replacement->size()),
-                    reinterpret_cast<PCRE2_UCHAR*>(out.data()), &outLength);
+                    re, s, length, 0, PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, data,
+                    m_context, reinterpret_cast<PCRE2_SPTR>(replacement->utf16()),
+                    static_cast<PCRE2_SIZE>(replacement->size()), reinterpret_cast<PCRE2_UCHAR*>(out.data()),
+                    &outLength);
                 if (rc == PCRE2_ERROR_NOMEMORY) {
                     out.resize(outLength);
                     continue;
                 }
                 t.ms = elapsedMs(timer);
                 t.matches = rc < 0 ? -1 : static_cast<qsizetype>(outLength);
-                t.replaced = QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(outLength));
+                t.replaced =
+                    QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(outLength));
                 break;
             }
         } else {
@@ -221,7 +223,7 @@ std::vector<BenchPattern> readPatterns(const QString& path)
     return patterns;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -252,7 +254,8 @@ int main(int argc, char* argv[])
     const QString patternsPath = valueOf(QStringLiteral("--patterns")).isEmpty()
                                      ? QStringLiteral(TARSEL_BENCH_PATTERNS)
                                      : valueOf(QStringLiteral("--patterns"));
-    const int runs = std::max(1, valueOf(QStringLiteral("--runs")).isEmpty() ? 5 : valueOf(QStringLiteral("--runs")).toInt());
+    const int runs = std::max(
+        1, valueOf(QStringLiteral("--runs")).isEmpty() ? 5 : valueOf(QStringLiteral("--runs")).toInt());
     const bool tsv = args.contains(QStringLiteral("--tsv"));
 
     if (args.contains(QStringLiteral("--show-patterns"))) {
@@ -271,18 +274,19 @@ int main(int argc, char* argv[])
 
     if (!tsv)
         std::printf("Subject: %lld UTF-16 units; median of %d runs\n\n%-18s %10s %12s %14s %8s\n",
-                    static_cast<long long>(subject.size()), runs, "pattern", "matches", "engine ms", "PCRE2 JIT ms",
-                    "ratio");
+                    static_cast<long long>(subject.size()), runs, "pattern", "matches", "engine ms",
+                    "PCRE2 JIT ms", "ratio");
     std::vector<double> ratios;
     for (const BenchPattern& p : readPatterns(patternsPath)) {
         RegexEngine probe;
         probe.setMultiline(p.multiline);
         probe.setGlobal(true);
         probe.setPattern(p.pattern);
-        probe.execute(QString());  // lets the engine translate the pattern
+        probe.execute(QString()); // lets the engine translate the pattern
         // The baseline is PCRE2 as it comes, with its own start-of-match optimisations, which
         // the engine switches off and replaces by its own start scan.
-        RawPcre raw(translatedPatternOf(probe), compileOptionsOf(probe) & ~std::uint32_t(PCRE2_NO_START_OPTIMIZE));
+        RawPcre raw(translatedPatternOf(probe),
+                    compileOptionsOf(probe) & ~std::uint32_t(PCRE2_NO_START_OPTIMIZE));
 
         std::vector<double> ours, base;
         Timing lastOurs, lastBase;
@@ -297,8 +301,8 @@ int main(int argc, char* argv[])
         const double b = median(base);
         const bool differ = lastOurs.matches != lastBase.matches || lastOurs.replaced != lastBase.replaced;
         if (tsv) {
-            std::printf("%s\t%.3f\t%.3f\t%lld\t%lld\n", qPrintable(p.name), o, b, static_cast<long long>(lastOurs.matches),
-                        static_cast<long long>(lastBase.matches));
+            std::printf("%s\t%.3f\t%.3f\t%lld\t%lld\n", qPrintable(p.name), o, b,
+                        static_cast<long long>(lastOurs.matches), static_cast<long long>(lastBase.matches));
         } else {
             std::printf("%-18s %10lld %12.2f %14.2f %8.2f%s\n", qPrintable(p.name),
                         static_cast<long long>(lastOurs.matches), o, b, b > 0 ? o / b : 0.0,

@@ -9,11 +9,11 @@ namespace {
 
 struct Tables
 {
-    std::vector<char16_t> canonical;  // unit -> canonical form
-    std::vector<char16_t> sorted;     // all units, grouped by canonical form
-    std::vector<int> groupBegin;      // unit -> first index of its group in `sorted`
-    std::vector<int> groupEnd;        // unit -> one past its group's last index
-    std::vector<std::pair<int, int>> multiGroups;  // groups with more than one unit
+    std::vector<char16_t> canonical;              // unit -> canonical form
+    std::vector<char16_t> sorted;                 // all units, grouped by canonical form
+    std::vector<int> groupBegin;                  // unit -> first index of its group in `sorted`
+    std::vector<int> groupEnd;                    // unit -> one past its group's last index
+    std::vector<std::pair<int, int>> multiGroups; // groups with more than one unit
     CharSet nonAsciiWithPartners;
 
     Tables() : canonical(65536), sorted(65536), groupBegin(65536), groupEnd(65536)

@@ -17,7 +17,10 @@ char16_t canonical(char16_t c);
 std::span<const char16_t> equivalents(char16_t c);
 
 // True when some other unit is equal to `c` under IgnoreCase.
-inline bool hasPartners(char16_t c) { return equivalents(c).size() > 1; }
+inline bool hasPartners(char16_t c)
+{
+    return equivalents(c).size() > 1;
+}
 
 // Adds to `set` every unit equal under IgnoreCase to one of its members.
 void close(CharSet& set);

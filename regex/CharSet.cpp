@@ -54,7 +54,7 @@ bool CharSet::intersects(const CharSet& other) const
     return false;
 }
 
-template<typename F> void CharSet::forEachRun(F&& f) const
+template <typename F> void CharSet::forEachRun(F&& f) const
 {
     unsigned c = 0;
     while (c < 65536) {
@@ -160,7 +160,10 @@ QString CharSet::toPcre() const
         // A single unit needs no class.
         char16_t only = 0;
         bool single = false;
-        listed.forEachRun([&](char16_t a, char16_t b) { single = a == b; only = a; });
+        listed.forEachRun([&](char16_t a, char16_t b) {
+            single = a == b;
+            only = a;
+        });
         if (single) {
             QString out;
             appendPcreLiteral(out, only);

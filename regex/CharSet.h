@@ -37,7 +37,7 @@ public:
     QString toPcre() const;
 
 private:
-    template<typename F> void forEachRun(F&& f) const;
+    template <typename F> void forEachRun(F&& f) const;
     // On the heap: sets are built in recursive code and must not weigh on its stack.
     std::vector<std::uint64_t> m_words = std::vector<std::uint64_t>(1024);
 };

@@ -23,8 +23,7 @@ std::u16string unitsOf(const QString& s, bool ignoreCase)
 }
 
 // Calls f with every unit that matches `c`: `c` itself, and its partners under IgnoreCase.
-template <typename F>
-void forEachMatching(char16_t c, bool ignoreCase, F&& f)
+template <typename F> void forEachMatching(char16_t c, bool ignoreCase, F&& f)
 {
     if (!ignoreCase) {
         f(c);
@@ -34,8 +33,7 @@ void forEachMatching(char16_t c, bool ignoreCase, F&& f)
         f(e);
 }
 
-template <bool Fold>
-bool sameUnit(char16_t unit, char16_t canonicalLiteralUnit)
+template <bool Fold> bool sameUnit(char16_t unit, char16_t canonicalLiteralUnit)
 {
     if constexpr (Fold)
         return CaseFolding::canonical(unit) == canonicalLiteralUnit;
@@ -43,8 +41,7 @@ bool sameUnit(char16_t unit, char16_t canonicalLiteralUnit)
         return unit == canonicalLiteralUnit;
 }
 
-template <bool Fold>
-bool occursAt(const std::u16string& literal, const char16_t* text, std::int64_t at)
+template <bool Fold> bool occursAt(const std::u16string& literal, const char16_t* text, std::int64_t at)
 {
     for (std::size_t k = 0; k < literal.size(); ++k)
         if (!sameUnit<Fold>(text[at + static_cast<std::int64_t>(k)], literal[k]))
@@ -102,9 +99,9 @@ bool hasAvx2()
 // sixteen positions at a time; each is compared in full. Returns the first occurrence, or
 // the position from which the caller must go on one position at a time.
 template <bool Fold>
-__attribute__((target("avx2"))) std::int64_t findPairsAvx2(const std::u16string& literal, char16_t first,
-                                                             char16_t last, const char16_t* text,
-                                                             std::int64_t length, std::int64_t from, bool* found)
+__attribute__((target("avx2"))) std::int64_t
+findPairsAvx2(const std::u16string& literal, char16_t first, char16_t last, const char16_t* text,
+              std::int64_t length, std::int64_t from, bool* found)
 {
     const auto lastAt = static_cast<std::int64_t>(literal.size()) - 1;
     const __m256i a = _mm256_set1_epi16(static_cast<short>(first));
@@ -142,7 +139,8 @@ std::int64_t LiteralFinder::findPairs(const char16_t* text, std::int64_t length,
     };
     if (!m_firstUnits.empty() && single(m_firstUnits) && single(m_lastUnits) && hasAvx2()) {
         bool found = false;
-        i = findPairsAvx2<Fold>(m_literal, m_firstUnits.front(), m_lastUnits.front(), text, length, i, &found);
+        i = findPairsAvx2<Fold>(m_literal, m_firstUnits.front(), m_lastUnits.front(), text, length, i,
+                                &found);
         if (found)
             return i;
     }
@@ -160,7 +158,8 @@ std::int64_t LiteralFinder::findPairs(const char16_t* text, std::int64_t length,
         for (; i + lastAt + 8 <= length; i += 8) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + lastAt));
-            auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(equalsAny(a, first), equalsAny(b, last))));
+            auto mask = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_and_si128(equalsAny(a, first), equalsAny(b, last))));
             while (mask) {
                 const int lane = __builtin_ctz(mask) / 2;
                 if (occursAt<Fold>(m_literal, text, i + lane))
@@ -189,7 +188,8 @@ std::int64_t LiteralFinder::find(const char16_t* text, std::int64_t length, std:
     return m_ignoreCase ? findPairs<true>(text, length, from) : findPairs<false>(text, length, from);
 }
 
-LiteralSetFinder::LiteralSetFinder(const std::vector<QString>& literals, bool ignoreCase) : m_ignoreCase(ignoreCase)
+LiteralSetFinder::LiteralSetFinder(const std::vector<QString>& literals, bool ignoreCase)
+    : m_ignoreCase(ignoreCase)
 {
     const std::size_t n = std::min(literals.size(), MaxLiterals);
     for (std::size_t j = 0; j < n; ++j) {

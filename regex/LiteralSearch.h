@@ -28,7 +28,7 @@ private:
 
     static constexpr std::size_t MaxPartners = 4;
 
-    std::u16string m_literal;  // canonical forms under IgnoreCase
+    std::u16string m_literal; // canonical forms under IgnoreCase
     bool m_ignoreCase;
     // The units matching the literal's first and last unit (repeated to fill MaxPartners);
     // empty when there are more.
@@ -58,7 +58,7 @@ private:
     // Units of each literal looked at before verifying it.
     static constexpr int Probe = 3;
 
-    std::vector<std::u16string> m_literals;  // canonical forms under IgnoreCase
+    std::vector<std::u16string> m_literals; // canonical forms under IgnoreCase
     bool m_ignoreCase;
     std::uint64_t m_all = 0;
     // [k][b]: the literals whose unit k may have low byte b (all literals shorter than k+1).

@@ -82,7 +82,8 @@ private:
         const auto n = static_cast<std::size_t>(i);
         const std::vector<std::int32_t>& block = m_blocks[n >> m_blockShift];
         return block.data() + ((n & m_blockMask) * static_cast<std::size_t>(m_groupCount + 1) +
-                               static_cast<std::size_t>(group)) * 2;
+                               static_cast<std::size_t>(group)) *
+                                  2;
     }
 
     QString m_subject;

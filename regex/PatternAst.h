@@ -18,33 +18,34 @@ struct ClassItem
 {
     char16_t from = 0;
     char16_t to = 0;
-    char16_t escape = 0;  // 0, or the escape letter
+    char16_t escape = 0; // 0, or the escape letter
 };
 
 struct Node
 {
-    enum class Kind {
+    enum class Kind
+    {
         Empty,
-        Char,             // `ch`
-        Class,            // `items`, `negated`; also \d and the like outside classes
+        Char,  // `ch`
+        Class, // `items`, `negated`; also \d and the like outside classes
         Dot,
-        LineStart,        // ^
-        LineEnd,          // $
-        WordBoundary,     // \b
-        NotWordBoundary,  // \B
-        Lookahead,        // (?= ) or, with `negated`, (?! ); one child
-        Group,            // (?: ); one child
-        Capture,          // ( ); `index`; one child
-        Backref,          // \N; `index`
-        Alternation,      // children
-        Sequence,         // children
-        Repeat,           // one child; `min`, `max`, `greedy`
+        LineStart,       // ^
+        LineEnd,         // $
+        WordBoundary,    // \b
+        NotWordBoundary, // \B
+        Lookahead,       // (?= ) or, with `negated`, (?! ); one child
+        Group,           // (?: ); one child
+        Capture,         // ( ); `index`; one child
+        Backref,         // \N; `index`
+        Alternation,     // children
+        Sequence,        // children
+        Repeat,          // one child; `min`, `max`, `greedy`
     };
 
     explicit Node(Kind k, int p = 0) : kind(k), position(p) {}
 
     Kind kind;
-    int position = 0;    // offset of the construct in the expression
+    int position = 0; // offset of the construct in the expression
     char16_t ch = 0;
     bool negated = false;
     int index = 0;
@@ -55,8 +56,8 @@ struct Node
     std::vector<std::unique_ptr<Node>> children;
 
     // Filled in by analysis.
-    bool nullable = false;   // can match the empty string
-    bool zeroWidth = false;  // never consumes anything
+    bool nullable = false;  // can match the empty string
+    bool zeroWidth = false; // never consumes anything
     bool hasCapture = false;
     bool backtracks = false; // holds alternation, a repeat of more than one or a backreference
 };
@@ -73,7 +74,7 @@ struct Tree
 {
     std::unique_ptr<Node> root;
     int captureCount = 0;
-    std::vector<int> captureEnd;  // [n]: offset of the ")" that closes group n (index 0 unused)
+    std::vector<int> captureEnd; // [n]: offset of the ")" that closes group n (index 0 unused)
 };
 
 // Parses `pattern`; on failure gives the first error with its 0-based position.

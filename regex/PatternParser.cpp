@@ -5,9 +5,18 @@
 namespace Pattern {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isOctal(char16_t c) { return c >= u'0' && c <= u'7'; }
-bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isOctal(char16_t c)
+{
+    return c >= u'0' && c <= u'7';
+}
+bool isAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 int hexValue(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
@@ -297,7 +306,7 @@ private:
             m_captureEnd[static_cast<std::size_t>(captureIndex)] = m_i;
         ++m_i;
         --m_depth;
-        quantifiable = true;  // Annex B lets lookaheads take a quantifier too
+        quantifiable = true; // Annex B lets lookaheads take a quantifier too
         return node;
     }
 
@@ -376,7 +385,7 @@ private:
     std::unique_ptr<Node> atomEscape(bool& quantifiable)
     {
         const int start = m_i;
-        ++m_i;  // the backslash
+        ++m_i; // the backslash
         if (!more())
             fail(start, QStringLiteral("的 \\ 后缺少字符"));
         const char16_t c = cur();
@@ -385,7 +394,8 @@ private:
         case u'B':
             ++m_i;
             quantifiable = false;
-            return std::make_unique<Node>(c == u'b' ? Node::Kind::WordBoundary : Node::Kind::NotWordBoundary, start);
+            return std::make_unique<Node>(c == u'b' ? Node::Kind::WordBoundary : Node::Kind::NotWordBoundary,
+                                          start);
         case u'd':
         case u'D':
         case u'w':
@@ -437,7 +447,7 @@ private:
         if (characterEscape(unit))
             return literal(unit, start);
         ++m_i;
-        return literal(c, start);  // identity escape
+        return literal(c, start); // identity escape
     }
 
     // One class atom: a unit (returns true) or a class escape (returns false, `escape` set).
@@ -475,7 +485,7 @@ private:
                 unit = static_cast<char16_t>(k & 0x1f);
                 return true;
             }
-            unit = u'\\';  // the c is read next as itself
+            unit = u'\\'; // the c is read next as itself
             return true;
         }
         case u'0':
@@ -544,7 +554,7 @@ private:
             }
             node->items.push_back({a, a, ae});
         }
-        ++m_i;  // ]
+        ++m_i; // ]
         return node;
     }
 

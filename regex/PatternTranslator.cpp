@@ -233,7 +233,7 @@ private:
         case Node::Kind::Backref:
             return true;
         case Node::Kind::Lookahead:
-            return false;  // consumes nothing of the group's text
+            return false; // consumes nothing of the group's text
         default:
             for (const auto& c : n.children)
                 if (nodeFoldRisk(*c))
@@ -364,7 +364,8 @@ private:
                 m_out += rest;
             }
         };
-        blocks(n.min, QStringLiteral("{%1}").arg(PcreMaxCount), quantifierText(n.min % PcreMaxCount, n.min % PcreMaxCount));
+        blocks(n.min, QStringLiteral("{%1}").arg(PcreMaxCount),
+               quantifierText(n.min % PcreMaxCount, n.min % PcreMaxCount));
         if (max == Infinity) {
             writeAtom(x);
             m_out += QStringLiteral("*") + lazy;
@@ -450,10 +451,12 @@ private:
             m_out += CharSet::dotUnits().toPcre();
             break;
         case Node::Kind::LineStart:
-            m_out += m_multiline ? QStringLiteral("(?<![^\\x{a}\\x{d}\\x{2028}\\x{2029}])") : QStringLiteral("^");
+            m_out +=
+                m_multiline ? QStringLiteral("(?<![^\\x{a}\\x{d}\\x{2028}\\x{2029}])") : QStringLiteral("^");
             break;
         case Node::Kind::LineEnd:
-            m_out += m_multiline ? QStringLiteral("(?![^\\x{a}\\x{d}\\x{2028}\\x{2029}])") : QStringLiteral("\\z");
+            m_out +=
+                m_multiline ? QStringLiteral("(?![^\\x{a}\\x{d}\\x{2028}\\x{2029}])") : QStringLiteral("\\z");
             break;
         case Node::Kind::WordBoundary:
             m_out += QLatin1String("\\b");
@@ -545,7 +548,8 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
     } catch (const TooComplex&) {
         return SyntaxError{-1, QStringLiteral("表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {
-        return SyntaxError{t.position, QStringLiteral("的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")};
+        return SyntaxError{t.position,
+                           QStringLiteral("的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")};
     }
 }
 

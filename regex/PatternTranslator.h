@@ -27,7 +27,8 @@ namespace Pattern {
 // Shapes of expression that the matcher runs without trying PCRE2 at every start position.
 struct LiteralPlan
 {
-    enum class Kind {
+    enum class Kind
+    {
         None,
         // The whole expression is an alternation of `literals` (two to 64, none empty), tried
         // in order at each position; capturing groups around it capture the whole match. No
@@ -52,16 +53,16 @@ struct StartPlan
     // False when a match can begin with any unit or with nothing at all (the expression can
     // match the empty string): every start position is tried.
     bool scan = false;
-    CharSet first;       // the units a match can begin with (closed under IgnoreCase)
-    QString prefix;      // every match begins with this text (compared folded under IgnoreCase)
-    QString required;    // empty, or one unit that every match contains
-    int minLength = 0;   // no match is shorter (units)
+    CharSet first;     // the units a match can begin with (closed under IgnoreCase)
+    QString prefix;    // every match begins with this text (compared folded under IgnoreCase)
+    QString required;  // empty, or one unit that every match contains
+    int minLength = 0; // no match is shorter (units)
 };
 
 struct Translation
 {
     QString pcre;
-    bool caseless = false;   // compile with PCRE2_CASELESS (ASCII letters only, see the .cpp)
+    bool caseless = false; // compile with PCRE2_CASELESS (ASCII letters only, see the .cpp)
     bool callouts = false;
     int userGroups = 0;
     int pcreGroups = 0;
@@ -69,7 +70,7 @@ struct Translation
     // last holds the group's value (see latestCopy in Matcher.cpp). Empty when no copy was
     // written.
     std::vector<std::vector<int>> copies;
-    bool identityGroups = true;  // user group n is PCRE2 group n, and there are no others
+    bool identityGroups = true; // user group n is PCRE2 group n, and there are no others
     // [k] for callout B<k>: the PCRE2 groups of the referenced user group, and whether the
     // text is compared under IgnoreCase.
     struct CalloutReference

@@ -17,7 +17,7 @@ ReplacementTemplate::ReplacementTemplate(const QString& replacement, int groupCo
         }
         const char16_t c = replacement.at(i + 1).unicode();
         if (c == u'$') {
-            flush(i + 1);  // keep one "$"
+            flush(i + 1); // keep one "$"
             i += 2;
             literalStart = i;
             continue;
@@ -50,7 +50,7 @@ ReplacementTemplate::ReplacementTemplate(const QString& replacement, int groupCo
                 continue;
             }
         }
-        ++i;  // a literal "$"
+        ++i; // a literal "$"
     }
     flush(n);
 }

@@ -25,9 +25,15 @@ public:
 private:
     struct Piece
     {
-        enum Kind { Literal, Group, Before, After } kind;
-        int a;  // Literal: offset in the replacement; Group: group number (0 = the match)
-        int b;  // Literal: length
+        enum Kind
+        {
+            Literal,
+            Group,
+            Before,
+            After
+        } kind;
+        int a; // Literal: offset in the replacement; Group: group number (0 = the match)
+        int b; // Literal: length
     };
     QString m_text;
     std::vector<Piece> m_pieces;

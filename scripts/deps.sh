@@ -10,6 +10,8 @@ set -euo pipefail
 PACKAGES=(
   # build tools
   build-essential cmake ninja-build pkg-config
+  # the source layout check that ./test.sh runs first
+  clang-format
   # libraries
   qt6-base-dev libgl-dev libpcre2-dev
   # running and looking at the window without a desktop

@@ -57,10 +57,10 @@ qsizetype Gb18030Length(QStringView text)
             bytes += 1;
             ++i;
         } else if (QChar::isHighSurrogate(unit) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
-            bytes += 4;  // every character beyond the BMP takes four bytes
+            bytes += 4; // every character beyond the BMP takes four bytes
             i += 2;
         } else if (QChar::isSurrogate(unit)) {
-            bytes += 1;  // a surrogate without its pair becomes the one-byte substitute
+            bytes += 1; // a surrogate without its pair becomes the one-byte substitute
             ++i;
         } else {
             bytes += unitBytes(unit);

@@ -5,9 +5,10 @@
 #include <QStringView>
 
 // Width codes of a report-style list's columns.
-enum class ColumnWidthCode : int {
-    FitContent = -1,  // fit the widest cell
-    FitHeader = -2,   // fit the header text
+enum class ColumnWidthCode : int
+{
+    FitContent = -1, // fit the widest cell
+    FitHeader = -2,  // fit the header text
 };
 
 // Length of a text in bytes of GB18030 (byte-identical to GBK for every GBK character): an

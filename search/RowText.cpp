@@ -26,8 +26,7 @@ qsizetype rowLengthEstimate(const SearchResultModel& list, int row)
     return length + 2;
 }
 
-template <typename Rows>
-QString joinRows(const SearchResultModel& list, const Rows& rows)
+template <typename Rows> QString joinRows(const SearchResultModel& list, const Rows& rows)
 {
     qsizetype total = 0;
     for (int r : rows)

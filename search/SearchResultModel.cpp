@@ -21,8 +21,8 @@ qsizetype decimalDigits(int n)
 } // namespace
 
 SearchResultModel::SearchResultModel(QObject* parent)
-    : QAbstractTableModel(parent),
-      m_titles{QStringLiteral("序号"), QStringLiteral("匹配文本"), QStringLiteral("子匹配文本")}
+    : QAbstractTableModel(parent), m_titles{QStringLiteral("序号"), QStringLiteral("匹配文本"),
+                                            QStringLiteral("子匹配文本")}
 {
 }
 

@@ -28,9 +28,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The list operations of the search run.
-    void deleteColumn(int column);              // no effect outside 0..columnCount() - 1
-    void deleteColumnsFrom(int first);          // deletes columns n - 1 down to `first`, one by one
-    void deleteAllRows();                       // also lets go of the collection
+    void deleteColumn(int column);     // no effect outside 0..columnCount() - 1
+    void deleteColumnsFrom(int first); // deletes columns n - 1 down to `first`, one by one
+    void deleteAllRows();              // also lets go of the collection
     void appendColumn(const QString& title);
     void setColumnTitle(int column, const QString& title);
     QString columnTitle(int column) const;

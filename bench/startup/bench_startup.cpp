@@ -27,7 +27,7 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     std::vector<double> program;
     std::vector<double> bare;
     std::vector<double> label;
-    runOnce(dir + "/startup_app");  // warm the file cache for all three
+    runOnce(dir + "/startup_app"); // warm the file cache for all three
     runOnce(dir + "/startup_bare");
     runOnce(dir + "/startup_label");
     for (int i = 0; i < rounds; ++i) {

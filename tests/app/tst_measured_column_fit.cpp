@@ -37,20 +37,23 @@ private slots:
     void measuredFitMatchesTheViewsFit_data()
     {
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<int>("unknownRow");  // its advance passed as unknown (-1), or none
+        QTest::addColumn<int>("unknownRow"); // its advance passed as unknown (-1), or none
 
         const QString longText = QStringLiteral("匹配任意不是字母，数字，下划线，汉字的字符");
-        QTest::newRow("chinese explanations") << QStringList{QStringLiteral("匹配数字"), longText,
-                                                             QStringLiteral("换行符")} << -1;
+        QTest::newRow("chinese explanations")
+            << QStringList{QStringLiteral("匹配数字"), longText, QStringLiteral("换行符")} << -1;
         QTest::newRow("near tie, latin and chinese")
-            << QStringList{QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiii"), QStringLiteral("MMMMMMMMMMMMMMMMMMMMMM"),
-                           QStringLiteral("零一二三四五六七八九十")} << -1;
+            << QStringList{QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiii"),
+                           QStringLiteral("MMMMMMMMMMMMMMMMMMMMMM"), QStringLiteral("零一二三四五六七八九十")}
+            << -1;
         // Trailing spaces count in an advance but not in a cell's text width; a line break
         // makes the cell as wide as its longest line, not the whole text.
-        QTest::newRow("trailing spaces") << QStringList{QStringLiteral("abc") + QString(40, QLatin1Char(' ')),
-                                                        QStringLiteral("abcdefgh")} << -1;
+        QTest::newRow("trailing spaces")
+            << QStringList{QStringLiteral("abc") + QString(40, QLatin1Char(' ')), QStringLiteral("abcdefgh")}
+            << -1;
         QTest::newRow("two lines") << QStringList{QStringLiteral("short\nmuch longer second line here"),
-                                                  QStringLiteral("a medium line")} << -1;
+                                                  QStringLiteral("a medium line")}
+                                   << -1;
         QTest::newRow("empty and one text") << QStringList{QString(), QStringLiteral("一段较长的文本")} << -1;
         QTest::newRow("unknown widest row") << QStringList{QStringLiteral("a"), longText + longText} << 1;
     }

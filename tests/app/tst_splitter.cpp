@@ -15,7 +15,7 @@ constexpr int ContainerHeight = 300;
 constexpr int BarTop = 136;
 constexpr int BarHeight = 12;
 
-}  // namespace
+} // namespace
 
 class SplitterTest : public QObject
 {
@@ -49,16 +49,16 @@ private:
 
 void SplitterTest::drag_data()
 {
-    QTest::addColumn<QList<int>>("moves");  // vertical mouse offsets from the press, in order
-    QTest::addColumn<int>("trackingTop");   // after the last move
+    QTest::addColumn<QList<int>>("moves"); // vertical mouse offsets from the press, in order
+    QTest::addColumn<int>("trackingTop");  // after the last move
     QTest::addColumn<bool>("raised");
 
     QTest::newRow("down 40") << QList<int>{10, 25, 40} << BarTop + 40 << true;
     QTest::newRow("up 50") << QList<int>{-50} << BarTop - 50 << true;
     QTest::newRow("clamped at the top") << QList<int>{-60, -500} << 0 << true;
     QTest::newRow("clamped at the bottom") << QList<int>{1000} << ContainerHeight - BarHeight << true;
-    QTest::newRow("exactly at the bottom") << QList<int>{ContainerHeight - BarHeight - BarTop}
-                                           << ContainerHeight - BarHeight << true;
+    QTest::newRow("exactly at the bottom")
+        << QList<int>{ContainerHeight - BarHeight - BarTop} << ContainerHeight - BarHeight << true;
     QTest::newRow("released where it started") << QList<int>{} << BarTop << false;
     QTest::newRow("moved and brought back") << QList<int>{30, -20, 0} << BarTop << false;
 }
@@ -93,7 +93,7 @@ void SplitterTest::drag()
     QVERIFY(!m_bar->isDragging());
     QVERIFY(!m_bar->trackingBar()->isVisible());
     QVERIFY(QWidget::mouseGrabber() != m_bar);
-    QCOMPARE(m_bar->top(), BarTop);  // the handler moves the bar, not the drag
+    QCOMPARE(m_bar->top(), BarTop); // the handler moves the bar, not the drag
     if (raised) {
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), BarTop);

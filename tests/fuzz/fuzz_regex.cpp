@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype first = units.indexOf(QChar(0xFFFF));
     const qsizetype second = first < 0 ? -1 : units.indexOf(QChar(0xFFFF), first + 1);
     const QString pattern = first < 0 ? units : units.left(first);
-    const QString subject = first < 0 ? QString() : units.mid(first + 1, second < 0 ? -1 : second - first - 1);
+    const QString subject =
+        first < 0 ? QString() : units.mid(first + 1, second < 0 ? -1 : second - first - 1);
     const QString replacement = second < 0 ? QStringLiteral("[$1|$&]") : units.mid(second + 1);
 
     RegexRunner runner;

@@ -28,7 +28,8 @@ private slots:
         QTest::newRow("3 link with both quote kinds")
             << 3 << QStringLiteral("匹配链接地址::href *= *['\"]*(\\S+)[\"']");
         QTest::newRow("4 link and title")
-            << 4 << QStringLiteral("匹配链接地址及标题::\\<a href *= *['\"]*(\\S+)[\"'].*\\>(.[^\\<]*)?\\</a>");
+            << 4
+            << QStringLiteral("匹配链接地址及标题::\\<a href *= *['\"]*(\\S+)[\"'].*\\>(.[^\\<]*)?\\</a>");
         QTest::newRow("6 IP address") << 6 << QStringLiteral("匹配IP地址::\\d+\\.\\d+\\.\\d+\\.\\d+");
         QTest::newRow("10 header") << 10 << QStringLiteral("*** 号码 ***");
         QTest::newRow("13 look-ahead") << 13 << QStringLiteral("匹配中国邮政编码::[1-9]\\d{5}(?!\\d)");
@@ -45,7 +46,9 @@ private slots:
         QTest::newRow("35 as shipped, same pattern as 34")
             << 35 << QStringLiteral("匹配浮点数::^-([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*)$");
         QTest::newRow("37 last line")
-            << 37 << QStringLiteral("匹配非正浮点数(负浮点数 + 0)::^(-([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*))|0?\\.0+|0$");
+            << 37
+            << QStringLiteral(
+                   "匹配非正浮点数(负浮点数 + 0)::^(-([1-9]\\d*\\.\\d*|0\\.\\d*[1-9]\\d*))|0?\\.0+|0$");
     }
 
     void lines()

@@ -29,14 +29,14 @@ private slots:
         int items = 0;
         for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
             if (row.second.isEmpty())
-                continue;  // a group header
+                continue; // a group header
             ++items;
             RegexEngine engine;
             engine.setGlobal(true);
             engine.setPattern(row.second);
             const auto matches = engine.execute(QStringLiteral("abc 123 中文\r\n<a href=\"x\">y</a>"));
-            QVERIFY2(matches, qPrintable(row.first + QStringLiteral(": ") + row.second + QStringLiteral(" → ")
-                                         + engine.lastStatus().message));
+            QVERIFY2(matches, qPrintable(row.first + QStringLiteral(": ") + row.second +
+                                         QStringLiteral(" → ") + engine.lastStatus().message));
             QVERIFY(engine.lastStatus().ok());
         }
         QCOMPARE(items, 32);

@@ -13,27 +13,38 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("pieces");
 
-        QTest::newRow("no separator: the whole text") << "abc" << "::" << QStringList{"abc"};
-        QTest::newRow("empty text: no pieces") << "" << "::" << QStringList{};
-        QTest::newRow("one separator") << "a::b" << "::" << QStringList{"a", "b"};
-        QTest::newRow("adjacent separators give an empty piece")
-            << "a::::b" << "::" << QStringList{"a", "", "b"};
-        QTest::newRow("trailing separator gives no empty last piece")
-            << "a::b::" << "::" << QStringList{"a", "b"};
-        QTest::newRow("only a separator: one empty piece") << "::" << "::" << QStringList{""};
-        QTest::newRow("leading separator gives an empty first piece")
-            << "::b" << "::" << QStringList{"", "b"};
+        QTest::newRow("no separator: the whole text") << "abc"
+                                                      << "::" << QStringList{"abc"};
+        QTest::newRow("empty text: no pieces") << ""
+                                               << "::" << QStringList{};
+        QTest::newRow("one separator") << "a::b"
+                                       << "::" << QStringList{"a", "b"};
+        QTest::newRow("adjacent separators give an empty piece") << "a::::b"
+                                                                 << "::" << QStringList{"a", "", "b"};
+        QTest::newRow("trailing separator gives no empty last piece") << "a::b::"
+                                                                      << "::" << QStringList{"a", "b"};
+        QTest::newRow("only a separator: one empty piece") << "::"
+                                                           << "::" << QStringList{""};
+        QTest::newRow("leading separator gives an empty first piece") << "::b"
+                                                                      << "::" << QStringList{"", "b"};
         QTest::newRow("two trailing separators keep the empty piece between them")
-            << "a::::" << "::" << QStringList{"a", ""};
-        QTest::newRow("a lone colon is no separator") << "a:b:::c" << "::" << QStringList{"a:b", ":c"};
-        QTest::newRow("CR LF lines") << "x\r\ny\r\n\r\nz" << "\r\n" << QStringList{"x", "y", "", "z"};
-        QTest::newRow("LF alone does not split at CR LF") << "x\ny\r" << "\r\n" << QStringList{"x\ny\r"};
-        QTest::newRow("Chinese text split between characters")
-            << "匹配::中文" << "::" << QStringList{"匹配", "中文"};
+            << "a::::"
+            << "::" << QStringList{"a", ""};
+        QTest::newRow("a lone colon is no separator") << "a:b:::c"
+                                                      << "::" << QStringList{"a:b", ":c"};
+        QTest::newRow("CR LF lines") << "x\r\ny\r\n\r\nz"
+                                     << "\r\n"
+                                     << QStringList{"x", "y", "", "z"};
+        QTest::newRow("LF alone does not split at CR LF") << "x\ny\r"
+                                                          << "\r\n"
+                                                          << QStringList{"x\ny\r"};
+        QTest::newRow("Chinese text split between characters") << "匹配::中文"
+                                                               << "::" << QStringList{"匹配", "中文"};
         QTest::newRow("a character beyond the BMP stays whole")
             << QString::fromUtf8("\xF0\x9F\x98\x80::\xF0\x9F\x98\x80") << "::"
             << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x98\x80")};
-        QTest::newRow("empty separator: the whole text") << "a::b" << "" << QStringList{"a::b"};
+        QTest::newRow("empty separator: the whole text") << "a::b"
+                                                         << "" << QStringList{"a::b"};
     }
 
     void splitAtSeparator()
@@ -50,14 +61,27 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
 
-        QTest::newRow("symbol and description") << "\\d::数字" << "\\d" << "数字";
-        QTest::newRow("no separator: empty second piece") << "*** 网页 ***" << "*** 网页 ***" << "";
-        QTest::newRow("empty line: both empty") << "" << "" << "";
-        QTest::newRow("pieces after the second are dropped") << "a::b::c" << "a" << "b";
-        QTest::newRow("empty first piece") << "::b" << "" << "b";
-        QTest::newRow("trailing space is kept") << "t::^-[1-9]\\d*$ " << "t" << "^-[1-9]\\d*$ ";
-        QTest::newRow("single colons inside the second piece")
-            << "匹配网址URL::[a-zA-z]+://[^\\s]*" << "匹配网址URL" << "[a-zA-z]+://[^\\s]*";
+        QTest::newRow("symbol and description") << "\\d::数字"
+                                                << "\\d"
+                                                << "数字";
+        QTest::newRow("no separator: empty second piece") << "*** 网页 ***"
+                                                          << "*** 网页 ***"
+                                                          << "";
+        QTest::newRow("empty line: both empty") << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("pieces after the second are dropped") << "a::b::c"
+                                                             << "a"
+                                                             << "b";
+        QTest::newRow("empty first piece") << "::b"
+                                           << ""
+                                           << "b";
+        QTest::newRow("trailing space is kept") << "t::^-[1-9]\\d*$ "
+                                                << "t"
+                                                << "^-[1-9]\\d*$ ";
+        QTest::newRow("single colons inside the second piece") << "匹配网址URL::[a-zA-z]+://[^\\s]*"
+                                                               << "匹配网址URL"
+                                                               << "[a-zA-z]+://[^\\s]*";
     }
 
     void splitTableLine()

@@ -65,7 +65,7 @@ void TestCaseFolding::examples_data()
     QTest::newRow("greek with ypogegrammeni alone") << 0x1f80 << QString(QChar(0x1f80));
     QTest::newRow("cjk alone") << 0x4e2d << QStringLiteral("中");
     // Pairs newer than Qt 6.4's Unicode data, as the reference engine folds them.
-    const char16_t recent[][2] = {{0x19b, 0xa7dc}, {0x264, 0xa7cb}, {0x1c8a, 0x1c89}, {0xa7cd, 0xa7cc},
+    const char16_t recent[][2] = {{0x19b, 0xa7dc},  {0x264, 0xa7cb},  {0x1c8a, 0x1c89}, {0xa7cd, 0xa7cc},
                                   {0xa7cf, 0xa7ce}, {0xa7d3, 0xa7d2}, {0xa7d5, 0xa7d4}, {0xa7db, 0xa7da}};
     for (const auto& [small, capital] : recent) {
         const QString pair = QString(QChar(std::min(small, capital))) + QChar(std::max(small, capital));

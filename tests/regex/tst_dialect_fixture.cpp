@@ -49,7 +49,8 @@ QJsonArray matchesJson(const MatchCollection& matches)
     for (int i = 0; i < matches.count(); ++i) {
         QJsonArray submatches;
         for (int g = 1; g <= matches.groupCount(); ++g)
-            submatches.append(matches.participated(i, g) ? QJsonValue(matches.text(i, g)) : QJsonValue(QJsonValue::Null));
+            submatches.append(matches.participated(i, g) ? QJsonValue(matches.text(i, g))
+                                                         : QJsonValue(QJsonValue::Null));
         list.append(QJsonObject{{QStringLiteral("index"), matches.start(i)},
                                 {QStringLiteral("value"), matches.text(i)},
                                 {QStringLiteral("submatches"), submatches}});
@@ -59,10 +60,11 @@ QJsonArray matchesJson(const MatchCollection& matches)
 
 QJsonObject failureJson(const RegexStatus& status, const char* during)
 {
-    QJsonObject got{{QStringLiteral("ok"), false}, {QStringLiteral("error"), status.message},
+    QJsonObject got{{QStringLiteral("ok"), false},
+                    {QStringLiteral("error"), status.message},
                     {QStringLiteral("position"), status.position}};
     if (status.kind != RegexFailure::Syntax) {
-        const char* kind = status.kind == RegexFailure::Budget ? "budget"
+        const char* kind = status.kind == RegexFailure::Budget   ? "budget"
                            : status.kind == RegexFailure::Engine ? "engine"
                                                                  : "none";
         got.insert(QStringLiteral("failure"), QString::fromLatin1(kind));
@@ -130,7 +132,7 @@ QString describe(const Outcome& outcome)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class TestDialectFixture : public QObject
 {
@@ -145,7 +147,7 @@ private slots:
 private:
     std::vector<FixtureCase> m_cases;
     std::vector<Outcome> m_outcomes;
-    QStringList m_groups;  // in fixture order
+    QStringList m_groups; // in fixture order
     int m_declaredCount = -1;
 };
 
@@ -186,7 +188,7 @@ void TestDialectFixture::initTestCase()
     }
 
     m_outcomes.reserve(m_cases.size());
-    std::map<QString, std::pair<int, int>> perGroup;  // agreeing, total
+    std::map<QString, std::pair<int, int>> perGroup; // agreeing, total
     int agreeing = 0;
     for (const FixtureCase& c : m_cases) {
         Outcome outcome{&c, answer(c), false};
@@ -202,7 +204,10 @@ void TestDialectFixture::initTestCase()
 
     QString summary = QStringLiteral("%1 of %2 cases agree\n").arg(agreeing).arg(m_cases.size());
     for (const QString& group : std::as_const(m_groups))
-        summary += QStringLiteral("  %1: %2 of %3\n").arg(group, -28).arg(perGroup[group].first).arg(perGroup[group].second);
+        summary += QStringLiteral("  %1: %2 of %3\n")
+                       .arg(group, -28)
+                       .arg(perGroup[group].first)
+                       .arg(perGroup[group].second);
     qInfo().noquote() << summary;
 
     const QString reportPath = qEnvironmentVariable("TARSEL_DIALECT_MISMATCHES");

@@ -37,7 +37,8 @@ QString describe(const MatchOutcome& outcome)
 
 std::shared_ptr<const CompiledPattern> compiled(const QString& pattern, const QString& flags)
 {
-    CompileOutcome c = compilePattern(pattern, flags.contains(QLatin1Char('i')), flags.contains(QLatin1Char('m')));
+    CompileOutcome c =
+        compilePattern(pattern, flags.contains(QLatin1Char('i')), flags.contains(QLatin1Char('m')));
     if (!c.program)
         qFatal("rejected: %s (%s)", qPrintable(pattern), qPrintable(c.status.message));
     return c.program;
@@ -72,32 +73,42 @@ void TestFastPaths::recognised_data()
     const auto line = FastPath::LineLiteral;
     const auto none = FastPath::None;
     const auto scan = FastPath::StartScan;
-    QTest::newRow("alternation of words") << QStringLiteral("apple|banana|cherry") << QStringLiteral("") << set;
+    QTest::newRow("alternation of words")
+        << QStringLiteral("apple|banana|cherry") << QStringLiteral("") << set;
     QTest::newRow("alternation in a group") << QStringLiteral("(?:ab|cd)") << QStringLiteral("") << set;
     QTest::newRow("alternation in captures") << QStringLiteral("((ab|c))") << QStringLiteral("") << set;
-    QTest::newRow("alternation of grouped words") << QStringLiteral("(?:ab)|(?:c)d") << QStringLiteral("") << set;
+    QTest::newRow("alternation of grouped words")
+        << QStringLiteral("(?:ab)|(?:c)d") << QStringLiteral("") << set;
     QTest::newRow("capture in one alternative") << QStringLiteral("(ab)|cd") << QStringLiteral("") << scan;
     QTest::newRow("alternation, ignoring case") << QStringLiteral("ab|cd") << QStringLiteral("i") << set;
     QTest::newRow("alternation, multiline") << QStringLiteral("ab|cd") << QStringLiteral("m") << set;
     QTest::newRow("single literal: start scan") << QStringLiteral("island") << QStringLiteral("") << scan;
     QTest::newRow("empty alternative") << QStringLiteral("ab|") << QStringLiteral("") << none;
     QTest::newRow("alternative with a class") << QStringLiteral("ab|c[d]") << QStringLiteral("") << scan;
-    QTest::newRow("alternation inside a sequence") << QStringLiteral("x(?:ab|cd)") << QStringLiteral("") << scan;
+    QTest::newRow("alternation inside a sequence")
+        << QStringLiteral("x(?:ab|cd)") << QStringLiteral("") << scan;
     QTest::newRow("quantified alternation") << QStringLiteral("(?:ab|cd)+") << QStringLiteral("") << scan;
-    QTest::newRow("65 alternatives") << QString(QStringLiteral("ab|").repeated(64) + QStringLiteral("ab")) << QStringLiteral("") << scan;
+    QTest::newRow("65 alternatives") << QString(QStringLiteral("ab|").repeated(64) + QStringLiteral("ab"))
+                                     << QStringLiteral("") << scan;
     QTest::newRow("line with literal") << QStringLiteral("^.*timeout.*$") << QStringLiteral("m") << line;
-    QTest::newRow("line literal after a class") << QStringLiteral("^\\w+: error") << QStringLiteral("m") << line;
+    QTest::newRow("line literal after a class")
+        << QStringLiteral("^\\w+: error") << QStringLiteral("m") << line;
     QTest::newRow("line literal in a group") << QStringLiteral("^.*(time)out") << QStringLiteral("m") << line;
-    QTest::newRow("lookahead before the literal") << QStringLiteral("^(?=[\\s\\S]*z).*x") << QStringLiteral("m") << line;
+    QTest::newRow("lookahead before the literal")
+        << QStringLiteral("^(?=[\\s\\S]*z).*x") << QStringLiteral("m") << line;
     QTest::newRow("literal right after ^") << QStringLiteral("^abc") << QStringLiteral("mi") << line;
-    QTest::newRow("without multiline ^ is anchored anyway") << QStringLiteral("^.*timeout.*$") << QStringLiteral("") << scan;
+    QTest::newRow("without multiline ^ is anchored anyway")
+        << QStringLiteral("^.*timeout.*$") << QStringLiteral("") << scan;
     QTest::newRow("\\s can cross a line") << QStringLiteral("^\\s*timeout") << QStringLiteral("m") << scan;
-    QTest::newRow("negated class can cross a line") << QStringLiteral("^[^a]*timeout") << QStringLiteral("m") << scan;
-    QTest::newRow("backreference before the literal") << QStringLiteral("^(.)\\1x") << QStringLiteral("m") << scan;
+    QTest::newRow("negated class can cross a line")
+        << QStringLiteral("^[^a]*timeout") << QStringLiteral("m") << scan;
+    QTest::newRow("backreference before the literal")
+        << QStringLiteral("^(.)\\1x") << QStringLiteral("m") << scan;
     QTest::newRow("no leading ^") << QStringLiteral(".*timeout") << QStringLiteral("m") << scan;
     QTest::newRow("no literal") << QStringLiteral("^.*$") << QStringLiteral("m") << none;
     QTest::newRow("can match empty: every start") << QStringLiteral("a*(?=b)") << QStringLiteral("") << none;
-    QTest::newRow("backreference first: every start") << QStringLiteral("(a)?\\1b") << QStringLiteral("") << none;
+    QTest::newRow("backreference first: every start")
+        << QStringLiteral("(a)?\\1b") << QStringLiteral("") << none;
     QTest::newRow("^ in an alternative") << QStringLiteral("^a|^b") << QStringLiteral("m") << scan;
 }
 
@@ -116,51 +127,88 @@ void TestFastPaths::sameAsGeneralSearch_data()
     QTest::addColumn<QString>("subject");
     // g: global; the rows without it check that the fast path stops at the first match.
     const QString timeout = QStringLiteral("^.*timeout.*$");
-    QTest::newRow("line: LF lines") << timeout << QStringLiteral("gm") << QStringLiteral("a timeout\nnone\ntimeout b\n");
-    QTest::newRow("line: CR LF lines") << timeout << QStringLiteral("gm") << QStringLiteral("x timeout\r\n\r\ntimeout\r\nno\r\n");
-    QTest::newRow("line: lone CR") << timeout << QStringLiteral("gm") << QStringLiteral("a\rb timeout c\rtimeout");
-    QTest::newRow("line: U+2028 and U+2029")
-        << timeout << QStringLiteral("gm") << u({u'a', 0x2028, u't', u'i', u'm', u'e', u'o', u'u', u't', 0x2029, u't', u'i', u'm', u'e', u'o', u'u', u't'});
-    QTest::newRow("line: empty lines and ends") << timeout << QStringLiteral("gm") << QStringLiteral("timeout\n\n\n\ntimeout");
-    QTest::newRow("line: literal at the very end") << timeout << QStringLiteral("gm") << QStringLiteral("\n\ntimeout");
-    QTest::newRow("line: literal twice in a line") << timeout << QStringLiteral("gm") << QStringLiteral("timeout timeout\ntimeouttimeout");
-    QTest::newRow("line: literal split by a terminator") << timeout << QStringLiteral("gm") << QStringLiteral("time\nout\ntime\rout");
-    QTest::newRow("line: first match only") << timeout << QStringLiteral("m") << QStringLiteral("zz\nb timeout\ntimeout");
-    QTest::newRow("line: match ends mid-line") << QStringLiteral("^\\w*a") << QStringLiteral("gm") << QStringLiteral("xa ya\nza\r\nqa");
-    QTest::newRow("line: literal not where the match is") << QStringLiteral("^\\d+timeout") << QStringLiteral("gm") << QStringLiteral("a timeout\n12timeout\n1 timeout\n7timeout");
+    QTest::newRow("line: LF lines") << timeout << QStringLiteral("gm")
+                                    << QStringLiteral("a timeout\nnone\ntimeout b\n");
+    QTest::newRow("line: CR LF lines")
+        << timeout << QStringLiteral("gm") << QStringLiteral("x timeout\r\n\r\ntimeout\r\nno\r\n");
+    QTest::newRow("line: lone CR") << timeout << QStringLiteral("gm")
+                                   << QStringLiteral("a\rb timeout c\rtimeout");
+    QTest::newRow("line: U+2028 and U+2029") << timeout << QStringLiteral("gm")
+                                             << u({u'a', 0x2028, u't', u'i', u'm', u'e', u'o', u'u', u't',
+                                                   0x2029, u't', u'i', u'm', u'e', u'o', u'u', u't'});
+    QTest::newRow("line: empty lines and ends")
+        << timeout << QStringLiteral("gm") << QStringLiteral("timeout\n\n\n\ntimeout");
+    QTest::newRow("line: literal at the very end")
+        << timeout << QStringLiteral("gm") << QStringLiteral("\n\ntimeout");
+    QTest::newRow("line: literal twice in a line")
+        << timeout << QStringLiteral("gm") << QStringLiteral("timeout timeout\ntimeouttimeout");
+    QTest::newRow("line: literal split by a terminator")
+        << timeout << QStringLiteral("gm") << QStringLiteral("time\nout\ntime\rout");
+    QTest::newRow("line: first match only")
+        << timeout << QStringLiteral("m") << QStringLiteral("zz\nb timeout\ntimeout");
+    QTest::newRow("line: match ends mid-line")
+        << QStringLiteral("^\\w*a") << QStringLiteral("gm") << QStringLiteral("xa ya\nza\r\nqa");
+    QTest::newRow("line: literal not where the match is")
+        << QStringLiteral("^\\d+timeout") << QStringLiteral("gm")
+        << QStringLiteral("a timeout\n12timeout\n1 timeout\n7timeout");
     QTest::newRow("line: literal found before the line's start")
         << QStringLiteral("^b.*x") << QStringLiteral("gm") << QStringLiteral("abx\nbx\n\rbx");
-    QTest::newRow("line: literal holding a terminator") << QStringLiteral("^a\\nb") << QStringLiteral("gm") << QStringLiteral("a\nb\na\nb\nca\nb");
-    QTest::newRow("line: CR LF inside the literal") << QStringLiteral("^x\\r\\ny") << QStringLiteral("gm") << QStringLiteral("x\r\ny\r\nx\r\nyx\r\ny");
-    QTest::newRow("line: groups") << QStringLiteral("^(\\w*)(?:(q)|x)(timeout)(.*)$") << QStringLiteral("gm") << QStringLiteral("abxtimeout!\nqtimeout\nxtimeout");
-    QTest::newRow("line: lazy prefix") << QStringLiteral("^.*?o") << QStringLiteral("gm") << QStringLiteral("foo\nboo\n\no");
-    QTest::newRow("line: ignoring case") << QStringLiteral("^.*TIMEOUT") << QStringLiteral("gmi") << QStringLiteral("a Timeout\nTIMEOUT\ntimeOUT x");
+    QTest::newRow("line: literal holding a terminator")
+        << QStringLiteral("^a\\nb") << QStringLiteral("gm") << QStringLiteral("a\nb\na\nb\nca\nb");
+    QTest::newRow("line: CR LF inside the literal")
+        << QStringLiteral("^x\\r\\ny") << QStringLiteral("gm") << QStringLiteral("x\r\ny\r\nx\r\nyx\r\ny");
+    QTest::newRow("line: groups") << QStringLiteral("^(\\w*)(?:(q)|x)(timeout)(.*)$") << QStringLiteral("gm")
+                                  << QStringLiteral("abxtimeout!\nqtimeout\nxtimeout");
+    QTest::newRow("line: lazy prefix")
+        << QStringLiteral("^.*?o") << QStringLiteral("gm") << QStringLiteral("foo\nboo\n\no");
+    QTest::newRow("line: ignoring case") << QStringLiteral("^.*TIMEOUT") << QStringLiteral("gmi")
+                                         << QStringLiteral("a Timeout\nTIMEOUT\ntimeOUT x");
     QTest::newRow("line: ignoring case, non-ASCII partners")
-        << u({u'^', u'.', u'*', 0x3bc, u'x'}) << QStringLiteral("gmi") << u({u'a', 0xb5, u'x', u'\n', 0x39c, u'X', u'\n', u'm', u'x'});
-    QTest::newRow("line: lookahead across lines") << QStringLiteral("^(?=[\\s\\S]*end).*x") << QStringLiteral("gm") << QStringLiteral("ax\nbx\nend x");
+        << u({u'^', u'.', u'*', 0x3bc, u'x'}) << QStringLiteral("gmi")
+        << u({u'a', 0xb5, u'x', u'\n', 0x39c, u'X', u'\n', u'm', u'x'});
+    QTest::newRow("line: lookahead across lines")
+        << QStringLiteral("^(?=[\\s\\S]*end).*x") << QStringLiteral("gm") << QStringLiteral("ax\nbx\nend x");
     QTest::newRow("line: literal right after ^ at every line")
-        << QStringLiteral("^ab") << QStringLiteral("gm") << QStringLiteral("ab\nab\r\nab\rab") + u({0x2028}) + QStringLiteral("ab") + u({0x2029}) + QStringLiteral("abab");
+        << QStringLiteral("^ab") << QStringLiteral("gm")
+        << QStringLiteral("ab\nab\r\nab\rab") + u({0x2028}) + QStringLiteral("ab") + u({0x2029}) +
+               QStringLiteral("abab");
     QTest::newRow("line: low bytes shared with the literal's")
-        << QStringLiteral("^.*ab") << QStringLiteral("gm") << u({0x161, 0x162, u'\n', u'a', 0x162, u'\n', u'x', u'a', u'b'});
+        << QStringLiteral("^.*ab") << QStringLiteral("gm")
+        << u({0x161, 0x162, u'\n', u'a', 0x162, u'\n', u'x', u'a', u'b'});
 
     const QString words = QStringLiteral("apple|banana|cherry|dragon|eagle");
-    QTest::newRow("set: words in text") << words << QStringLiteral("g") << QStringLiteral("an apple, a banana; dragonfly eaglet");
-    QTest::newRow("set: adjacent matches") << words << QStringLiteral("g") << QStringLiteral("appleapplebananaeagle");
-    QTest::newRow("set: at both ends") << words << QStringLiteral("g") << QStringLiteral("eagle in the middle apple");
-    QTest::newRow("set: first match only") << words << QStringLiteral("") << QStringLiteral("xx cherry apple");
-    QTest::newRow("set: order decides, not length") << QStringLiteral("ab|abc|a") << QStringLiteral("g") << QStringLiteral("abc abd ac a");
-    QTest::newRow("set: shorter first") << QStringLiteral("a|ab") << QStringLiteral("g") << QStringLiteral("abab");
-    QTest::newRow("set: one-unit literals near the end") << QStringLiteral("x|yz") << QStringLiteral("g") << QStringLiteral("ayzx");
-    QTest::newRow("set: literal cut off by the end") << QStringLiteral("abcd|bc") << QStringLiteral("g") << QStringLiteral("zzabc");
-    QTest::newRow("set: overlapping candidates") << QStringLiteral("aab|ab") << QStringLiteral("g") << QStringLiteral("aaab aab");
-    QTest::newRow("set: across terminators") << QStringLiteral("a\\nb|\\r") << QStringLiteral("g") << QStringLiteral("a\nb\r\n\ra\r\nb");
-    QTest::newRow("set: captures around") << QStringLiteral("((ab|cd))") << QStringLiteral("g") << QStringLiteral("abcdxab");
-    QTest::newRow("set: ignoring case") << QStringLiteral("Apple|BAN") << QStringLiteral("gi") << QStringLiteral("APPLE apple banana bAn");
+    QTest::newRow("set: words in text")
+        << words << QStringLiteral("g") << QStringLiteral("an apple, a banana; dragonfly eaglet");
+    QTest::newRow("set: adjacent matches")
+        << words << QStringLiteral("g") << QStringLiteral("appleapplebananaeagle");
+    QTest::newRow("set: at both ends")
+        << words << QStringLiteral("g") << QStringLiteral("eagle in the middle apple");
+    QTest::newRow("set: first match only")
+        << words << QStringLiteral("") << QStringLiteral("xx cherry apple");
+    QTest::newRow("set: order decides, not length")
+        << QStringLiteral("ab|abc|a") << QStringLiteral("g") << QStringLiteral("abc abd ac a");
+    QTest::newRow("set: shorter first")
+        << QStringLiteral("a|ab") << QStringLiteral("g") << QStringLiteral("abab");
+    QTest::newRow("set: one-unit literals near the end")
+        << QStringLiteral("x|yz") << QStringLiteral("g") << QStringLiteral("ayzx");
+    QTest::newRow("set: literal cut off by the end")
+        << QStringLiteral("abcd|bc") << QStringLiteral("g") << QStringLiteral("zzabc");
+    QTest::newRow("set: overlapping candidates")
+        << QStringLiteral("aab|ab") << QStringLiteral("g") << QStringLiteral("aaab aab");
+    QTest::newRow("set: across terminators")
+        << QStringLiteral("a\\nb|\\r") << QStringLiteral("g") << QStringLiteral("a\nb\r\n\ra\r\nb");
+    QTest::newRow("set: captures around")
+        << QStringLiteral("((ab|cd))") << QStringLiteral("g") << QStringLiteral("abcdxab");
+    QTest::newRow("set: ignoring case")
+        << QStringLiteral("Apple|BAN") << QStringLiteral("gi") << QStringLiteral("APPLE apple banana bAn");
     QTest::newRow("set: ignoring case, non-ASCII partners")
-        << u({0x3bc, u'|', 0xe9, u'a'}) << QStringLiteral("gi") << u({0xb5, 0x39c, 0xc9, u'A', 0xe9, u'a', u'm'});
-    QTest::newRow("set: Kelvin sign is not k") << QStringLiteral("k|s") << QStringLiteral("gi") << u({0x212a, u'K', 0x17f, u'S'});
+        << u({0x3bc, u'|', 0xe9, u'a'}) << QStringLiteral("gi")
+        << u({0xb5, 0x39c, 0xc9, u'A', 0xe9, u'a', u'm'});
+    QTest::newRow("set: Kelvin sign is not k")
+        << QStringLiteral("k|s") << QStringLiteral("gi") << u({0x212a, u'K', 0x17f, u'S'});
     QTest::newRow("set: low bytes shared with the literals'")
-        << QStringLiteral("ab|ba") << QStringLiteral("g") << u({0x161, 0x162, 0x162, 0x161, u'a', u'b', 0x4161, u'b', u'a'});
+        << QStringLiteral("ab|ba") << QStringLiteral("g")
+        << u({0x161, 0x162, 0x162, 0x161, u'a', u'b', 0x4161, u'b', u'a'});
     QTest::newRow("set: empty subject") << words << QStringLiteral("g") << QStringLiteral("");
 }
 
@@ -223,10 +271,12 @@ void TestFastPaths::sameOnRandomSubjects()
         const QString general = describe(findMatches(*program, subject, global, false));
         const QString fast = describe(findMatches(*program, subject, global, true));
         if (fast != general)
-            QFAIL(qPrintable(QStringLiteral("subject %1: fast %2, general %3")
-                                 .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(subject.utf16()),
-                                                                     subject.size() * 2).toHex()),
-                                      fast, general)));
+            QFAIL(qPrintable(
+                QStringLiteral("subject %1: fast %2, general %3")
+                    .arg(QString::fromLatin1(
+                             QByteArray(reinterpret_cast<const char*>(subject.utf16()), subject.size() * 2)
+                                 .toHex()),
+                         fast, general)));
         matched += !general.isEmpty();
     }
     QVERIFY2(matched >= 20, qPrintable(QStringLiteral("only %1 random subjects hold a match").arg(matched)));
@@ -275,8 +325,9 @@ void TestFastPaths::collectionSpansBlocks()
     }
     QCOMPARE(m.firstEndingAfter(3 * static_cast<int>(MatchOffsets::BlockMatches)),
              static_cast<int>(MatchOffsets::BlockMatches));
-    QVERIFY(m.offsetBytes() < static_cast<std::size_t>(matches) * static_cast<std::size_t>(m.groupCount() + 1) * 2 *
-                                  sizeof(std::int32_t) * 2);
+    QVERIFY(m.offsetBytes() < static_cast<std::size_t>(matches) *
+                                  static_cast<std::size_t>(m.groupCount() + 1) * 2 * sizeof(std::int32_t) *
+                                  2);
 }
 
 QTEST_GUILESS_MAIN(TestFastPaths)

@@ -34,7 +34,8 @@ void TestReplaceTemplate::replace_data()
     row("before", "b", false, "abc", "[$`]", "a[a]c");
     row("after", "b", false, "abc", "[$']", "a[c]c");
     row("one digit group", "(a)(b)", false, "ab", "$2$1", "ba");
-    row("two digits when group exists", "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)", false, "abcdefghijk", "$11$10", "kj");
+    row("two digits when group exists", "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)", false, "abcdefghijk", "$11$10",
+        "kj");
     row("two digits fall back to one", "(a)", false, "a", "$10", "a0");
     row("leading zero group", "(a)", false, "a", "$01", "a");
     row("dollar zero literal", "(a)", false, "a", "$0", "$0");
@@ -71,7 +72,8 @@ void TestReplaceTemplate::replaceHandsBackTheMatches()
     engine.setGlobal(true);
     engine.setPattern(QStringLiteral("(\\d)"));
     std::shared_ptr<const MatchCollection> matches;
-    QCOMPARE(engine.replace(QStringLiteral("a1b2"), QStringLiteral("<$1>"), &matches), QStringLiteral("a<1>b<2>"));
+    QCOMPARE(engine.replace(QStringLiteral("a1b2"), QStringLiteral("<$1>"), &matches),
+             QStringLiteral("a<1>b<2>"));
     QVERIFY(matches);
     QCOMPARE(matches->count(), 2);
     QCOMPARE(matches->start(1), 3);

@@ -92,7 +92,7 @@ private slots:
             for (qsizetype to = from; to <= text.size(); ++to) {
                 const QStringView part = QStringView(text).mid(from, to - from);
                 if (!part.isEmpty() && part.back().isHighSurrogate())
-                    continue;  // the encoder holds back a high surrogate at the very end
+                    continue; // the encoder holds back a high surrogate at the very end
                 const QByteArray encoded = encoder.encode(part);
                 QCOMPARE(Gb18030Length(part), encoded.size());
             }
@@ -109,7 +109,8 @@ private slots:
         QTest::newRow("8 bytes against 匹配文本 (8) fits the header")
             << titles << QList<QStringList>{{"(1)", "abcdefgh"}} << Codes{Header, Header};
         QTest::newRow("9 bytes fits the content")
-            << titles << QList<QStringList>{{"(1)", "abcdefgh"}, {"(2)", "abcdefghi"}} << Codes{Header, Content};
+            << titles << QList<QStringList>{{"(1)", "abcdefgh"}, {"(2)", "abcdefghi"}}
+            << Codes{Header, Content};
         QTest::newRow("four Chinese characters are 8 bytes")
             << titles << QList<QStringList>{{"(1)", QStringLiteral("四个汉字")}} << Codes{Header, Header};
         QTest::newRow("five Chinese characters are 10 bytes")
@@ -164,7 +165,8 @@ private slots:
         RegexRunner runner;
         QString text;
         for (int i = 0; i < 1500; ++i) {
-            text += i % 97 == 0 ? QStringLiteral("k%1=长长长长长长长长;").arg(i) : QStringLiteral("k%1=v%2;").arg(i).arg(i % 13);
+            text += i % 97 == 0 ? QStringLiteral("k%1=长长长长长长长长;").arg(i)
+                                : QStringLiteral("k%1=v%2;").arg(i).arg(i % 13);
         }
         text += QStringLiteral("kk=x😀😀😀😀😀😀;");
         SearchRun(runner, {"(\\w+)=([^;]*)", false, false, true, text}, list);
@@ -180,7 +182,7 @@ private slots:
                 QCOMPARE(Gb18030Length(list.cellText(fast[i], k)), Gb18030Length(list.cellText(slow[i], k)));
         }
         QCOMPARE(LongestCellRows(list, 0, 2), (QList<int>{1500, 1499}));
-        QCOMPARE(LongestCellRows(list, 3, 1), QList<int>{1500});  // six emoji: 25 bytes
+        QCOMPARE(LongestCellRows(list, 3, 1), QList<int>{1500}); // six emoji: 25 bytes
     }
 
     void longestCellRows()

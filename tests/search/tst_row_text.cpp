@@ -26,13 +26,16 @@ private slots:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("cells joined by semicolons")
-            << "(\\w+)@(\\w+)" << "ab@cd x@y" << QStringList{"(1);ab@cd;ab;cd", "(2);x@y;x;y"};
+            << "(\\w+)@(\\w+)"
+            << "ab@cd x@y" << QStringList{"(1);ab@cd;ab;cd", "(2);x@y;x;y"};
         QTest::newRow("last sub-match empty ends in a semicolon")
-            << "(a)(b?)" << "a ab" << QStringList{"(1);a;a;", "(2);ab;a;b"};
-        QTest::newRow("group that took no part keeps its place")
-            << "(x)?(a)" << "a" << QStringList{"(1);a;;a"};
+            << "(a)(b?)"
+            << "a ab" << QStringList{"(1);a;a;", "(2);ab;a;b"};
+        QTest::newRow("group that took no part keeps its place") << "(x)?(a)"
+                                                                 << "a" << QStringList{"(1);a;;a"};
         QTest::newRow("semicolon and line break inside a cell are kept as they are")
-            << "a[\\s\\S]*b" << "a;\r\nb" << QStringList{"(1);a;\r\nb"};
+            << "a[\\s\\S]*b"
+            << "a;\r\nb" << QStringList{"(1);a;\r\nb"};
     }
 
     void rowText()

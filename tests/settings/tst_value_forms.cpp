@@ -76,12 +76,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("coded");
 
-        QTest::newRow("three lines") << "x\r\ny\r\nz" << "x\\ny\\nz";
-        QTest::newRow("lone CR and LF not coded") << "a\rb\nc" << "a\rb\nc";
-        QTest::newRow("LF CR is not CR LF") << "a\n\r\nb" << "a\n\\nb";
-        QTest::newRow("CR CR LF") << "a\r\r\nb" << "a\r\\nb";
-        QTest::newRow("backslash before line break") << "a\\\r\nb" << "a\\\\nb";
-        QTest::newRow("Chinese around") << "第一\r\n第二" << "第一\\n第二";
+        QTest::newRow("three lines") << "x\r\ny\r\nz"
+                                     << "x\\ny\\nz";
+        QTest::newRow("lone CR and LF not coded") << "a\rb\nc"
+                                                  << "a\rb\nc";
+        QTest::newRow("LF CR is not CR LF") << "a\n\r\nb"
+                                            << "a\n\\nb";
+        QTest::newRow("CR CR LF") << "a\r\r\nb"
+                                  << "a\r\\nb";
+        QTest::newRow("backslash before line break") << "a\\\r\nb"
+                                                     << "a\\\\nb";
+        QTest::newRow("Chinese around") << "第一\r\n第二"
+                                        << "第一\\n第二";
     }
 
     void lineBreakCoding()
@@ -106,11 +112,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
 
-        QTest::newRow("backslash n typed") << "a\\nb" << "a\\\\nb";
-        QTest::newRow("lone CR") << "a\rb" << "a\\rb";
-        QTest::newRow("CR LF") << "a\r\nb" << "a\\r\\nb";
-        QTest::newRow("trailing backslash") << "a\\" << "a\\\\";
-        QTest::newRow("other backslashes") << "\\d\\t" << "\\\\d\\\\t";
+        QTest::newRow("backslash n typed") << "a\\nb"
+                                           << "a\\\\nb";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a\\rb";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a\\r\\nb";
+        QTest::newRow("trailing backslash") << "a\\"
+                                            << "a\\\\";
+        QTest::newRow("other backslashes") << "\\d\\t"
+                                           << "\\\\d\\\\t";
     }
 
     void escapeRoundTrip()
@@ -121,10 +132,7 @@ private slots:
         QCOMPARE(UnescapeText(escaped), text);
     }
 
-    void unescapeKeepsUnknownSequences()
-    {
-        QCOMPARE(UnescapeText(u"\\d+\\"), QStringLiteral("\\d+\\"));
-    }
+    void unescapeKeepsUnknownSequences() { QCOMPARE(UnescapeText(u"\\d+\\"), QStringLiteral("\\d+\\")); }
 };
 
 QTEST_APPLESS_MAIN(ValueFormsTest)

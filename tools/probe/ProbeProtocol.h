@@ -40,10 +40,10 @@ struct FileRun
 struct FileResult
 {
     bool ok = false;
-    QString output;  // the number of matches and a line break, or the replaced text
+    QString output; // the number of matches and a line break, or the replaced text
     QString error;
 };
 
 FileResult runOnText(const FileRun& run, const QString& text);
 
-}  // namespace probe
+} // namespace probe
