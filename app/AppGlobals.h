@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CloseNotice.h"
+#include "FileDialogs.h"
 #include "RegexEngine.h"
 
 #include <QList>
@@ -36,6 +37,13 @@ struct AppGlobals
     RegexEngineFactory EngineFactory = defaultEngineFactory(); // tests replace it
     std::function<void(QWidget* window, const QString& message)> CloseNotice =
         ShowCloseNotice; // tests replace it
+    // The file dialogs and the notice of a file that could not be opened, saved or exported;
+    // tests replace them, so that no dialog waits for an answer.
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> ChooseOpenPath =
+        ChooseFileToOpen;
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> ChooseSavePath =
+        ChooseFileToSave;
+    std::function<void(QWidget* window, const QString& message)> FileNotice = ShowFileNotice;
 };
 
 // The one instance, living for the whole process.

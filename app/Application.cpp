@@ -1,18 +1,15 @@
 #include "Application.h"
 
 #include "AppGlobals.h"
-#include "BoxText.h"
+#include "BoxFileOpener.h"
 #include "CommandLine.h"
-#include "EditBox.h"
 #include "MainWindow.h"
 #include "SearchPage.h"
 #include "SettingsLocation.h"
 #include "TerminationSignals.h"
-#include "TextFileLoader.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QWidget>
 
 #include <cstdio>
@@ -43,30 +40,23 @@ void write(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
-// Reads the file named on the command line into 搜索文本 without holding up the first paint. A
-// file that cannot be opened leaves the text as the settings file had it and says why.
+// Reads the file named on the command line into 搜索文本 as Ctrl+O does, without holding up the
+// first paint. A file that cannot be opened leaves the text as the settings file had it and says
+// why, also on standard error.
 void openTextFile(QWidget* window, const QString& path)
 {
     auto* mainWindow = qobject_cast<MainWindow*>(window);
     if (!mainWindow)
         return;
-    EditBox* box = mainWindow->searchPage().subjectBox();
-    auto* loader = new TextFileLoader(window);
-    QObject::connect(loader, &TextFileLoader::finished, window,
-                     [window, box, loader, path](const TextFileContents& contents) {
-                         loader->deleteLater();
-                         if (contents.ok()) {
-                             SetBoxText(box, contents.text);
-                             return;
-                         }
-                         const QString message = DescribeReadFailure(path, contents);
-                         write(stderr, message + QLatin1Char('\n'));
-                         auto* notice = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(),
-                                                        message, QMessageBox::Ok, window);
-                         notice->setAttribute(Qt::WA_DeleteOnClose);
-                         notice->open();
-                     });
-    loader->start(path);
+    BoxFileOpener* opener = mainWindow->searchPage().fileOpener();
+    // Lives until this one file is in or refused, so that later opens print nothing.
+    auto* watch = new QObject(window);
+    QObject::connect(opener, &BoxFileOpener::refused, watch, [watch](const QString&, const QString& message) {
+        write(stderr, message + QLatin1Char('\n'));
+        watch->deleteLater();
+    });
+    QObject::connect(opener, &BoxFileOpener::opened, watch, [watch] { watch->deleteLater(); });
+    opener->open(path);
 }
 
 } // namespace

@@ -4,15 +4,35 @@
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+namespace {
+
+// The first local file among the dropped URLs; empty when there is none.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
+} // namespace
 
 EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -112,6 +132,74 @@ void EditBox::paintEvent(QPaintEvent* event)
     QPlainTextEdit::paintEvent(event);
     if (m_errorPosition >= 0)
         paintErrorMark(event->rect());
+}
+
+void EditBox::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // The window zooms every box and the table together, so the box does not zoom itself.
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        emit zoomRequested(steps);
+    event->accept();
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!m_contextActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_contextActions);
+    }
+    menu->exec(event->globalPos());
+}
+
+void EditBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_acceptsFiles && !isReadOnly() && !droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(event);
+}
+
+void EditBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_acceptsFiles && !isReadOnly() && !droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(event);
+}
+
+void EditBox::dropEvent(QDropEvent* event)
+{
+    const QString path = m_acceptsFiles && !isReadOnly() ? droppedFile(event->mimeData()) : QString();
+    if (path.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    emit fileDropped(path);
+}
+
+void EditBox::setShowInvisibleCharacters(bool show)
+{
+    QTextOption option = document()->defaultTextOption();
+    const QTextOption::Flags marks =
+        QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    option.setFlags(show ? option.flags() | marks : option.flags() & ~marks);
+    document()->setDefaultTextOption(option);
+}
+
+bool EditBox::showsInvisibleCharacters() const
+{
+    return document()->defaultTextOption().flags().testFlag(QTextOption::ShowTabsAndSpaces);
 }
 
 void EditBox::setMatchHighlights(std::shared_ptr<const MatchCollection> matches)

@@ -70,8 +70,22 @@ public:
     // The viewport rectangle the wavy line is drawn in; empty without a mark.
     QRectF errorMarkRect() const;
 
+    // A box that takes files: a local file dropped on it is not inserted as its name but raises
+    // fileDropped(), for the page to open. Off by default: the file's name goes in as text.
+    void setAcceptsFiles(bool accepts) { m_acceptsFiles = accepts; }
+    // Spaces, tabs and line ends drawn as marks; the text itself does not change.
+    void setShowInvisibleCharacters(bool show);
+    bool showsInvisibleCharacters() const;
+    // Entries of the window added below the box's standard context menu.
+    void setContextActions(const QList<QAction*>& actions) { m_contextActions = actions; }
+    QList<QAction*> contextActions() const { return m_contextActions; }
+
 signals:
     void gotFocus();
+    // A local file was dropped on a box that takes files.
+    void fileDropped(const QString& path);
+    // Ctrl and the wheel: `steps` notches up (positive, larger) or down (negative, smaller).
+    void zoomRequested(int steps);
 
 protected:
     // Text comes in and goes out exactly as it is (BoxText): a paste or a drop inserts every
@@ -81,6 +95,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void paintMatches(const QRect& area);
@@ -90,4 +109,7 @@ private:
     int m_errorPosition = -1;
     QString m_toolTipWithoutMark;
     mutable std::optional<QString> m_text;
+    bool m_acceptsFiles = false;
+    int m_wheelAngle = 0; // the part of a notch that a touchpad has turned so far
+    QList<QAction*> m_contextActions;
 };

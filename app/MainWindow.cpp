@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "ClassicCatalogueView.h"
 #include "EventWiring.h"
+#include "FileCommands.h"
 #include "OptionsBar.h"
 #include "PageTabs.h"
 #include "ReferenceAids.h"
@@ -14,6 +15,7 @@
 #include "SyntaxPage.h"
 #include "SyntaxReferenceView.h"
 #include "TutorialLinks.h"
+#include "ViewOptions.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -28,6 +30,7 @@ struct MainWindow::Parts
     ReplacePage* replacePage = nullptr;
     SyntaxPage* syntaxPage = nullptr;
     WindowPlacement* placement = nullptr;
+    ViewOptions* viewOptions = nullptr;
 
     // The rectangles of FormGeometry outside the box sections, with their components; the three
     // page frames share one rectangle (the layout keeps them equal, so reading any gives it).
@@ -58,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     // The order matters: the form exists before anything is connected to it, and the
     // created handling comes last.
     WireMainWindowEvents(*this);
+    WireFileCommands(*this);
     ConnectReferenceAids(*this);
     useDesktopOpenerForTutorials();
     onCreated();
@@ -87,6 +91,11 @@ void MainWindow::buildForm()
     // The options bar lies over the tab strip, to the right of the page tabs.
     p.optionsBar->raise();
     applyFormGeometry(DesignFormGeometry());
+
+    p.viewOptions = new ViewOptions(this);
+    for (EditBox* box : editBoxes())
+        p.viewOptions->addEditBox(box);
+    p.viewOptions->addResultList(p.searchPage->resultList(), p.searchPage->resultCells());
 
     for (SplitterBar* bar : splitterBars())
         connect(bar, &SplitterBar::dragged, this,
@@ -131,6 +140,17 @@ WindowPlacement& MainWindow::placement() const
 QList<SplitterBar*> MainWindow::splitterBars() const
 {
     return searchPage().splitterBars() + replacePage().splitterBars();
+}
+
+QList<EditBox*> MainWindow::editBoxes() const
+{
+    return {searchPage().subjectBox(),     searchPage().expressionBox(),   replacePage().subjectBox(),
+            replacePage().expressionBox(), replacePage().replacementBox(), replacePage().resultBox()};
+}
+
+ViewOptions& MainWindow::viewOptions() const
+{
+    return *m_parts->viewOptions;
 }
 
 FormGeometry MainWindow::readFormGeometry() const

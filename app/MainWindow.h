@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class EditBox;
 class OptionsBar;
 class PageTabs;
 class ReplacePage;
@@ -14,6 +15,7 @@ class SearchPage;
 class SplitterBar;
 class SymbolBar;
 class SyntaxPage;
+class ViewOptions;
 class WindowPlacement;
 
 // The main window. Its construction builds the form and ends with the created handling
@@ -52,6 +54,12 @@ public:
 
     // The five splitter bars in the settings' order.
     QList<SplitterBar*> splitterBars() const;
+
+    // The six text boxes of the two pages, from the search page's top down.
+    QList<EditBox*> editBoxes() const;
+
+    // The zoom and the invisible characters of the text boxes and the result table.
+    ViewOptions& viewOptions() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

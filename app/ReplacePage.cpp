@@ -1,5 +1,6 @@
 #include "ReplacePage.h"
 
+#include "BoxFileOpener.h"
 #include "EditBox.h"
 
 // The page's boxes from the top down, each with its header, the labels lying over the header's
@@ -26,6 +27,9 @@ ReplacePage::ReplacePage(QWidget* parent) : BoxSectionPage(parent)
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
     替换结果->setReadOnlyBox(true);
+    m_fileOpener = new BoxFileOpener(替换文本, 标签5, this);
+    替换文本->setAcceptsFiles(true);
+    connect(替换文本, &EditBox::fileDropped, m_fileOpener, &BoxFileOpener::open);
 
     connectBoxSectionLabels(*this, sections(), [this](LabelAction action) {
         if (action == LabelAction::Run)

@@ -6,6 +6,8 @@
 
 #include <QFrame>
 
+class BoxFileOpener;
+
 // The page "正则替换", the frame 框2: the text to rewrite, the expression, the replacement and
 // the read-only result, each with its header, labels and bar. The page does its own box actions;
 // the substitution is RunReplace's, which the window runs on the page's requests.
@@ -23,6 +25,9 @@ public:
     FormLabel* resultCaption() const { return 标签7; }
     // The page's runs, on a worker thread; the newest one wins.
     BackgroundRun* runs() const { return m_runs; }
+    // Opens files into 替换文本 (also those dropped on it); 替换结果 is saved in the encoding of
+    // the file it opened last.
+    BoxFileOpener* fileOpener() const { return m_fileOpener; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_替换1, 分隔条_替换2, 分隔条_替换3}; }
 
 signals:
@@ -58,4 +63,5 @@ private:
     FormLabel* 标签26 = nullptr; // "替换" run label
     EditBox* 替换结果 = nullptr; // read-only
     BackgroundRun* m_runs = nullptr;
+    BoxFileOpener* m_fileOpener = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 ReportList::ReportList(QWidget* parent) : QTableView(parent)
 {
@@ -60,11 +63,27 @@ void ReportList::changeEvent(QEvent* event)
         applyRowHeight();
 }
 
+void ReportList::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        emit zoomRequested(steps);
+    event->accept();
+}
+
 void ReportList::applyRowHeight()
 {
-    // Without an image list a row is as high as a line of text with a little room.
+    // Without an image list a row is as high as a line of text with a little room; with one, no
+    // lower than that either, so that a larger font is not cut.
     const int fontRow = fontMetrics().height() + 4;
-    verticalHeader()->setDefaultSectionSize(m_itemRowHeight > 0 ? m_itemRowHeight : fontRow);
+    verticalHeader()->setDefaultSectionSize(m_itemRowHeight > 0 ? std::max(m_itemRowHeight, fontRow)
+                                                                : fontRow);
 }
 
 void FirstCellSelectionDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

@@ -6,7 +6,8 @@
 // A report-style list: grid lines, no row header, rows of one fixed height, several rows
 // selectable at once with the highlight of a selected row painted on its first cell only, the
 // selection visible without the focus, column headers that react to clicks like buttons with
-// nothing bound to them. Rows have one uniform height, so a model of millions of rows costs
+// nothing bound to them. A font larger than the row height (a zoomed list) makes the rows as
+// high as the font needs. Rows have one uniform height, so a model of millions of rows costs
 // no per-row storage in the view.
 class ReportList : public QTableView
 {
@@ -26,13 +27,19 @@ public:
     QColor selectionColor() const { return m_selectionColor; }
     QColor selectionTextColor() const { return m_selectionTextColor; }
 
+signals:
+    // Ctrl and the wheel: `steps` notches up (positive, larger) or down (negative, smaller).
+    void zoomRequested(int steps);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void applyRowHeight();
 
     int m_itemRowHeight = 0;
+    int m_wheelAngle = 0; // the part of a notch that a touchpad has turned so far
     QColor m_selectionColor;
     QColor m_selectionTextColor;
 };

@@ -1,7 +1,10 @@
 #include "SearchPage.h"
 
+#include "BoxFileOpener.h"
 #include "EditBox.h"
+#include "MatchDetails.h"
 #include "ReportList.h"
+#include "ResultExport.h"
 #include "RowCopy.h"
 #include "SearchResultModel.h"
 
@@ -38,10 +41,19 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     搜索结果->setTextColor(QColor(0x80, 0x00, 0x00));
     m_resultModel = new SearchResultModel(搜索结果);
     搜索结果->setModel(m_resultModel);
+    QAbstractItemDelegate* plainCells = 搜索结果->itemDelegate();
+    m_resultCells = new ResultCellDelegate(搜索结果);
+    搜索结果->setItemDelegate(m_resultCells);
+    delete plainCells;
     搜索结果->setItemRowHeight(20);
     const int widths[] = {50, 100, 150};
     for (int c = 0; c < 3; ++c)
         搜索结果->horizontalHeader()->resizeSection(c, widths[c]);
+
+    m_fileOpener = new BoxFileOpener(搜索文本, 标签2, this);
+    m_exporter = new ResultExporter(this);
+    搜索文本->setAcceptsFiles(true);
+    connect(搜索文本, &EditBox::fileDropped, m_fileOpener, &BoxFileOpener::open);
 
     connectBoxSectionLabels(*this, sections(), [this](LabelAction action) { onPageAction(action); });
     for (EditBox* box : {搜索文本, 表达式})

@@ -7,6 +7,9 @@
 
 #include <QFrame>
 
+class BoxFileOpener;
+class ResultCellDelegate;
+class ResultExporter;
 class SearchResultModel;
 
 // The page "正则搜索", the frame 框1: the text to search, the expression and the result list,
@@ -28,6 +31,12 @@ public:
     BackgroundRun* runs() const { return m_runs; }
     ReportList* resultList() const { return 搜索结果; }
     SearchResultModel* resultModel() const { return m_resultModel; }
+    // The cells of 搜索结果: match details in their tooltips, invisible characters on request.
+    ResultCellDelegate* resultCells() const { return m_resultCells; }
+    // Opens files into 搜索文本 (also those dropped on it).
+    BoxFileOpener* fileOpener() const { return m_fileOpener; }
+    // Exports the rows of 搜索结果 to files.
+    ResultExporter* exporter() const { return m_exporter; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_搜索1, 分隔条_搜索2}; }
 
     // Selects in 搜索文本 the match of row `row` of 搜索结果 and scrolls it into view, leaving the
@@ -65,5 +74,8 @@ private:
     FormLabel* 标签19 = nullptr; // "搜索" run label
     ReportList* 搜索结果 = nullptr;
     SearchResultModel* m_resultModel = nullptr;
+    ResultCellDelegate* m_resultCells = nullptr;
     BackgroundRun* m_runs = nullptr;
+    BoxFileOpener* m_fileOpener = nullptr;
+    ResultExporter* m_exporter = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "SearchPage.h"
 #include "SettingsLocation.h"
 #include "SettingsTransfer.h"
+#include "ViewOptions.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
@@ -58,12 +59,16 @@ public:
 
     bool isTicked(Setting setting) const override
     {
+        if (setting == Setting::ShowInvisibles)
+            return m_window.viewOptions().showInvisibleCharacters();
         const QCheckBox* box = checkBox(setting);
         return box && box->isChecked();
     }
 
     void setTicked(Setting setting, bool ticked) override
     {
+        if (setting == Setting::ShowInvisibles)
+            m_window.viewOptions().setShowInvisibleCharacters(ticked);
         if (QCheckBox* box = checkBox(setting))
             box->setChecked(ticked);
     }
@@ -86,6 +91,8 @@ public:
             return frame.height();
         case Setting::CurrentPage:
             return m_window.pageTabs().currentIndex();
+        case Setting::Zoom:
+            return m_window.viewOptions().zoom();
         default:
             return 0;
         }
@@ -118,6 +125,9 @@ public:
             break;
         case Setting::CurrentPage:
             m_window.pageTabs().setCurrentIndex(value);
+            return;
+        case Setting::Zoom:
+            m_window.viewOptions().setZoom(value);
             return;
         default:
             return;

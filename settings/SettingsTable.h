@@ -32,6 +32,8 @@ enum class Setting
     WindowWidth,      // the window's width
     WindowHeight,     // the window's height
     CurrentPage,      // 选择夹's current page index
+    Zoom,             // the text boxes' and the result table's zoom, in steps of one point
+    ShowInvisibles,   // whether invisible characters are shown
 };
 
 // The window's state as the settings store it, in the numbers of the platform's show states.
@@ -49,8 +51,9 @@ struct SettingEntry
     ValueForm form;
 };
 
-// The twenty entries in the order in which both directions handle them.
-inline constexpr std::array<SettingEntry, 20> SettingsTable{{
+// The entries in the order in which both directions handle them: the program's twenty, then
+// those of the views it has grown since, which a file without them leaves as they are.
+inline constexpr std::array<SettingEntry, 22> SettingsTable{{
     {Setting::SearchExpression, u"搜索_表达式", ValueForm::PlainText},
     {Setting::SearchText, u"搜索_文本", ValueForm::LineBreakCodedText},
     {Setting::MatchExpression, u"替换_匹配表达式", ValueForm::PlainText},
@@ -71,4 +74,6 @@ inline constexpr std::array<SettingEntry, 20> SettingsTable{{
     {Setting::WindowWidth, u"窗口宽度", ValueForm::DecimalInteger},
     {Setting::WindowHeight, u"窗口高度", ValueForm::DecimalInteger},
     {Setting::CurrentPage, u"当前栏目", ValueForm::DecimalInteger},
+    {Setting::Zoom, u"显示_缩放", ValueForm::DecimalInteger},
+    {Setting::ShowInvisibles, u"显示_不可见字符", ValueForm::TruthWord},
 }};

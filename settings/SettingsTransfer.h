@@ -27,7 +27,7 @@ public:
 // controls and the section of the settings file at path. Loading uses each control's current value
 // as the default, applies each value as it is read and checks no ranges: entry 窗口位置 "2"
 // restores nothing of the placement, "3" maximises without reading the geometry, anything else
-// sets left, top, width and height in this order. Saving writes all twenty keys (each text in
+// sets left, top, width and height in this order. Saving writes every key (each text in
 // its lossless form, a companion key marking an escaped one and removed when no longer needed)
 // and then replaces the file at once (ProfileStore::save). A file with every value would not be
 // read back beyond IniFileMaxBytes: then the texts that grow it most keep the values they had in

@@ -256,6 +256,9 @@ private slots:
             QStringLiteral("窗口宽度=900"),
             QStringLiteral("窗口高度=700"),
             QStringLiteral("当前栏目=1"),
+            // Keys the file does not have keep the controls' values.
+            QStringLiteral("显示_缩放=%1").arg(10 + int(Setting::Zoom)),
+            QStringLiteral("显示_不可见字符=unticked"),
         };
         QCOMPARE(controls.writes, expected);
     }
@@ -268,7 +271,10 @@ private slots:
         controls.texts[Setting::SearchExpression] = QStringLiteral("新的");
         TransferSettings(m_path, Section, controls, true);
 
-        QByteArray expected = WindowsFile;
+        // Only the changed value differs; the keys the file did not have follow its last one.
+        QByteArray expected =
+            WindowsFile +
+            gbk(QStringLiteral("显示_缩放=%1\r\n显示_不可见字符=假\r\n").arg(10 + int(Setting::Zoom)));
         expected.replace(gbk(QStringLiteral("搜索_表达式=(\\d+)年")),
                          gbk(QStringLiteral("搜索_表达式=新的")));
         QCOMPARE(readAll(m_path), expected);

@@ -1,0 +1,50 @@
+#include "MatchDetails.h"
+
+#include "InvisibleCharacters.h"
+#include "MatchCollection.h"
+#include "SearchResultModel.h"
+#include "TextPosition.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+QString MatchDetailsText(const MatchCollection& matches, int row)
+{
+    if (row < 0 || row >= matches.count())
+        return QString();
+    // One walk over the text up to the match's end.
+    TextPositionCursor cursor(matches.subject());
+    const TextPosition start = cursor.at(matches.start(row));
+    const TextPosition end = cursor.at(matches.end(row));
+    return QStringLiteral("起始位置 %1，长度 %2，行号 %3，列号 %4")
+        .arg(start.character)
+        .arg(end.character - start.character)
+        .arg(start.line)
+        .arg(start.column);
+}
+
+QString ResultCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    const QString text = FirstCellSelectionDelegate::displayText(value, locale);
+    return m_showInvisible ? EscapeInvisibleCharacters(text) : text;
+}
+
+QString ResultCellDelegate::toolTipOf(const QModelIndex& index)
+{
+    const auto* model = qobject_cast<const SearchResultModel*>(index.model());
+    if (!model || !model->matches())
+        return QString();
+    return MatchDetailsText(*model->matches(), index.row());
+}
+
+bool ResultCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!event || event->type() != QEvent::ToolTip)
+        return FirstCellSelectionDelegate::helpEvent(event, view, option, index);
+    const QString text = toolTipOf(index);
+    if (text.isEmpty())
+        return FirstCellSelectionDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), text, view, option.rect);
+    return true;
+}
