@@ -2,12 +2,11 @@
 
 #include <QEventLoop>
 
-struct BackgroundRun::Job
+BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent)
 {
-    std::atomic<bool> cancel{false};
-};
-
-BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent) {}
+    m_progressTimer.setSingleShot(false);
+    connect(&m_progressTimer, &QTimer::timeout, this, &BackgroundRun::tellProgress);
+}
 
 BackgroundRun::~BackgroundRun()
 {
@@ -18,17 +17,26 @@ BackgroundRun::~BackgroundRun()
 
 void BackgroundRun::start(Work work)
 {
-    giveUp();
-    auto job = std::make_shared<Job>();
+    if (m_current) {
+        m_current->cancel = true;
+        m_current.reset();
+        emit givenUp();
+    }
+    auto job = std::make_shared<RunControl>();
     m_current = job;
+    // Runs that follow one another while the progress shows keep it showing: its next telling
+    // is about the newest run.
+    if (!m_progressShown)
+        m_progressTimer.start(ProgressDelayMs);
     m_pool.start([this, job, work = std::move(work)] {
-        std::function<void()> apply = work(job->cancel);
+        std::function<void()> apply = work(*job);
         QMetaObject::invokeMethod(
             this,
             [this, job, apply = std::move(apply)] {
                 if (job != m_current)
                     return;
                 m_current.reset();
+                endProgress();
                 if (apply)
                     apply();
                 emit finished();
@@ -43,6 +51,7 @@ void BackgroundRun::giveUp()
         return;
     m_current->cancel = true;
     m_current.reset();
+    endProgress();
     emit givenUp();
 }
 
@@ -55,6 +64,28 @@ void BackgroundRun::stop()
 bool BackgroundRun::stopping() const
 {
     return m_current && m_current->cancel;
+}
+
+void BackgroundRun::tellProgress()
+{
+    if (!m_current) {
+        endProgress();
+        return;
+    }
+    if (!m_progressShown) {
+        m_progressShown = true;
+        m_progressTimer.start(ProgressIntervalMs);
+    }
+    emit progress(m_current->found.load(std::memory_order_relaxed));
+}
+
+void BackgroundRun::endProgress()
+{
+    m_progressTimer.stop();
+    if (!m_progressShown)
+        return;
+    m_progressShown = false;
+    emit progressEnded();
 }
 
 void BackgroundRun::waitUntilShown()

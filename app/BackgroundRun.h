@@ -1,16 +1,19 @@
 #pragma once
 
+#include "RunControl.h"
+
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 // The runs of one page, each on a worker thread, so that the window answers keys, paints and
 // closing while the engine works. The newest run wins: starting a run raises the cancel flag of
-// the one in progress, whose result is then never applied. The work of a run gets its cancel
-// flag (for the engine to read) and returns what the interface thread then applies in one step.
+// the one in progress, whose result is then never applied. The work of a run gets its run
+// control (for the engine to read the flag from and write its count into) and returns what the
+// interface thread then applies in one step.
 class BackgroundRun : public QObject
 {
     Q_OBJECT
@@ -18,7 +21,11 @@ class BackgroundRun : public QObject
 public:
     // Runs on the worker; the function it returns runs on the interface thread, and only if no
     // newer run was started (nor the run given up) in the meantime.
-    using Work = std::function<std::function<void()>(const std::atomic<bool>& cancel)>;
+    using Work = std::function<std::function<void()>(RunControl& control)>;
+
+    // How long a run goes on before its progress is told, and how often after that.
+    static constexpr int ProgressDelayMs = 150;
+    static constexpr int ProgressIntervalMs = 250;
 
     explicit BackgroundRun(QObject* parent = nullptr);
     // Gives up the run in progress and waits for the worker, which the raised flag ends soon.
@@ -47,9 +54,19 @@ signals:
     void finished();
     // The run in progress was given up; nothing of it will be shown.
     void givenUp();
+    // A run has gone on for ProgressDelayMs, and every ProgressIntervalMs after that while runs
+    // follow one another: how many matches the run in progress has found so far.
+    void progress(qint64 found);
+    // No run is in progress any more after progress() was told: the last one was applied or
+    // given up.
+    void progressEnded();
 
 private:
-    struct Job;
-    std::shared_ptr<Job> m_current;
+    void tellProgress();
+    void endProgress();
+
+    std::shared_ptr<RunControl> m_current;
+    QTimer m_progressTimer;
+    bool m_progressShown = false;
     QThreadPool m_pool;
 };

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <vector>
@@ -154,12 +155,20 @@ void applyBoxSections(const Page& page, const std::array<BoxSection<Page>, N>& s
     for (std::size_t i = 0; i < N && i < geometry.size(); ++i) {
         const BoxSection<Page>& s = sections[i];
         const BoxSectionGeometry& g = geometry[i];
-        (page.*s.header.member)->setGeometry(toQRect(g.header));
+        FormLabel* header = page.*s.header.member;
+        const QRect headerRect = toQRect(g.header);
+        header->setGeometry(headerRect);
         std::size_t k = 0;
+        int covered = 0;
         for (const LabelSlot<Page>& l : s.labels) {
-            if (l.member && k < g.labels.size())
-                (page.*l.member)->setGeometry(toQRect(g.labels[k++]));
+            if (l.member && k < g.labels.size()) {
+                const QRect labelRect = toQRect(g.labels[k++]);
+                (page.*l.member)->setGeometry(labelRect);
+                if (labelRect.intersects(headerRect))
+                    covered = std::max(covered, labelRect.right() + 1 - headerRect.left());
+            }
         }
+        header->setCoveredLeft(covered);
         s.box.widget(page)->setGeometry(toQRect(g.box));
         if (s.splitter.member && g.splitter)
             (page.*s.splitter.member)->setGeometry(toQRect(*g.splitter));

@@ -1,10 +1,14 @@
 #include "FormLabels.h"
 
 #include <QDesktopServices>
+#include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,7 +71,101 @@ void FormLabel::paintEvent(QPaintEvent*)
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     painter.setPen(textColor());
     painter.setFont(font());
-    painter.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, shownCaption());
+}
+
+void FormLabel::setCoveredLeft(int pixels)
+{
+    if (pixels == m_coveredLeft)
+        return;
+    m_coveredLeft = pixels;
+    update();
+}
+
+void FormLabel::setEndLabel(FormLabel* label)
+{
+    if (m_endLabel)
+        m_endLabel->removeEventFilter(this);
+    m_endLabel = label;
+    if (label) {
+        label->setParent(this);
+        label->installEventFilter(this);
+    }
+    layOutEndLabel();
+    update();
+}
+
+bool FormLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_endLabel &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        update();
+    return QLabel::eventFilter(watched, event);
+}
+
+void FormLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    layOutEndLabel();
+}
+
+void FormLabel::layOutEndLabel()
+{
+    if (!m_endLabel)
+        return;
+    const int w = m_endLabel->fontMetrics().horizontalAdvance(m_endLabel->text()) + 16;
+    m_endLabel->setGeometry(width() - w, 0, w, height());
+}
+
+QRect FormLabel::freeRect() const
+{
+    QRect r = rect().adjusted(1, 1, -1, -1);
+    r.setLeft(std::max(r.left(), m_coveredLeft));
+    if (m_endLabel && m_endLabel->isVisibleTo(this))
+        r.setRight(std::min(r.right(), m_endLabel->x() - 1));
+    return r;
+}
+
+QRect FormLabel::captionRect() const
+{
+    const QRect whole = rect().adjusted(1, 1, -1, -1);
+    const QRect free = freeRect();
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    // Centred on the whole header, as the form lays it, while that keeps it in the free part;
+    // centred on the free part otherwise, and no wider than it.
+    const int left = whole.left() + (whole.width() - textWidth) / 2;
+    if (left >= free.left() && left + textWidth - 1 <= free.right())
+        return {left, whole.top(), textWidth, whole.height()};
+    const int width = std::min(textWidth, free.width());
+    return {free.left() + (free.width() - width) / 2, whole.top(), width, whole.height()};
+}
+
+QString FormLabel::shownCaption() const
+{
+    const int width = captionRect().width();
+    // elidedText measures with fractional advances and may cut a text exactly as wide as the
+    // rectangle: only a text that is wider is cut.
+    if (fontMetrics().horizontalAdvance(text()) <= width)
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, width);
+}
+
+QString FormLabel::captionToolTip() const
+{
+    return shownCaption() == text() ? QString() : text();
+}
+
+bool FormLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const QString tip = captionToolTip();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void FormLabel::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,11 @@
 // its left end ("清空", "粘贴", "复制", "复选") and the yellow-on-blue run labels ("搜索",
 // "替换"). Each is a one-line caption centred on a vertical gradient inside a one-pixel border.
 // pressed() is raised when the left mouse button goes down over the label.
+//
+// A header's caption keeps clear of the labels lying over its left end and of its end label: it
+// is centred on the whole header as the form has it when that leaves it clear of them, centred
+// on the part between them otherwise, and cut with an ellipsis when even that part is too
+// narrow, the whole caption then being the header's tooltip.
 class FormLabel : public QLabel
 {
     Q_OBJECT
@@ -31,15 +36,37 @@ public:
     // The gradient stops from top to bottom, as the form gives them for this kind.
     QList<QColor> gradientColors() const;
 
+    // How many pixels of a header's left end the labels lying over it cover.
+    void setCoveredLeft(int pixels);
+    int coveredLeft() const { return m_coveredLeft; }
+    // A label of the header's own at its right end (a run's "停止"), shown and hidden by its
+    // owner; the header takes it as its child and keeps it laid out. nullptr for none.
+    void setEndLabel(FormLabel* label);
+    FormLabel* endLabel() const { return m_endLabel; }
+    // Where the caption is drawn (as wide as what is drawn of it) and what is drawn of it; the
+    // whole caption when it is cut.
+    QRect captionRect() const;
+    QString shownCaption() const;
+    QString captionToolTip() const;
+
 signals:
     void pressed();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layOutEndLabel();
+    // The part of the header clear of the labels over it, inside the border.
+    QRect freeRect() const;
+
     Kind m_kind;
+    int m_coveredLeft = 0;
+    FormLabel* m_endLabel = nullptr;
 };
 
 // A hyperlink box: blue underlined caption with the hand cursor. pressed() is raised when the

@@ -2,6 +2,7 @@
 
 #include "BoxFileOpener.h"
 #include "EditBox.h"
+#include "RunProgress.h"
 
 // The page's boxes from the top down, each with its header, the labels lying over the header's
 // left end and the bar below it.
@@ -26,6 +27,7 @@ ReplacePage::ReplacePage(QWidget* parent) : BoxSectionPage(parent)
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
+    m_stopLabel = AttachRunProgress(m_runs, 标签7, QStringLiteral("替换结果"), QStringLiteral("停止替换"));
     替换结果->setReadOnlyBox(true);
     m_fileOpener = new BoxFileOpener(替换文本, 标签5, this);
     替换文本->setAcceptsFiles(true);

@@ -28,6 +28,8 @@ public:
     // Opens files into 替换文本 (also those dropped on it); 替换结果 is saved in the encoding of
     // the file it opened last.
     BoxFileOpener* fileOpener() const { return m_fileOpener; }
+    // The "停止" label at the right end of the result header, shown while a long run goes on.
+    FormLabel* stopLabel() const { return m_stopLabel; }
     QList<SplitterBar*> splitterBars() const { return {分隔条_替换1, 分隔条_替换2, 分隔条_替换3}; }
 
 signals:
@@ -64,4 +66,5 @@ private:
     EditBox* 替换结果 = nullptr; // read-only
     BackgroundRun* m_runs = nullptr;
     BoxFileOpener* m_fileOpener = nullptr;
+    FormLabel* m_stopLabel = nullptr;
 };

@@ -18,19 +18,19 @@ void RunReplace(ReplacePage& page, const MatchOptions& options)
     ReplacePage* target = &page;
     // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
-    page.runs()->start([inputs, factory = Globals().EngineFactory,
-                        target](const std::atomic<bool>& cancel) -> std::function<void()> {
-        auto runner = std::make_shared<RegexRunner>(factory);
-        runner->SetCancelFlag(&cancel);
-        auto outcome = std::make_shared<const ReplaceOutcome>(ReplaceRun(*runner, inputs));
-        runner->SetCancelFlag(nullptr);
-        // The page owns the runs, whose results go with it: the page outlives the result.
-        return [runner, outcome, target] {
-            target->subjectBox()->clearMatchHighlights();
-            SetBoxText(target->resultBox(), outcome->result);
-            showRunCaption(target->resultCaption(), outcome->header);
-            showRunMarks(target->expressionBox(), target->subjectBox(), runner->LastFailure(),
-                         runner->ReplacedMatches());
-        };
-    });
+    page.runs()->start(
+        [inputs, factory = Globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
+            auto runner = std::make_shared<RegexRunner>(factory);
+            runner->SetRunControl(&control);
+            auto outcome = std::make_shared<const ReplaceOutcome>(ReplaceRun(*runner, inputs));
+            runner->SetRunControl(nullptr);
+            // The page owns the runs, whose results go with it: the page outlives the result.
+            return [runner, outcome, target] {
+                target->subjectBox()->clearMatchHighlights();
+                SetBoxText(target->resultBox(), outcome->result);
+                showRunCaption(target->resultCaption(), outcome->header);
+                showRunMarks(target->expressionBox(), target->subjectBox(), runner->LastFailure(),
+                             runner->ReplacedMatches());
+            };
+        });
 }

@@ -34,14 +34,14 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
     SearchPage* target = &page;
     // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
-    page.runs()->start([inputs, factory = Globals().EngineFactory,
-                        target](const std::atomic<bool>& cancel) -> std::function<void()> {
-        auto runner = std::make_shared<RegexRunner>(factory);
-        runner->SetCancelFlag(&cancel);
-        ExecuteSearch(*runner, inputs);
-        // The flag goes with the worker's job; the runner's engine does not run again.
-        runner->SetCancelFlag(nullptr);
-        // The page owns the runs, whose results go with it: the page outlives the result.
-        return [runner, target] { showSearch(*target, *runner); };
-    });
+    page.runs()->start(
+        [inputs, factory = Globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
+            auto runner = std::make_shared<RegexRunner>(factory);
+            runner->SetRunControl(&control);
+            ExecuteSearch(*runner, inputs);
+            // The control goes with the worker's job; the runner's engine does not run again.
+            runner->SetRunControl(nullptr);
+            // The page owns the runs, whose results go with it: the page outlives the result.
+            return [runner, target] { showSearch(*target, *runner); };
+        });
 }

@@ -6,6 +6,7 @@
 #include "ReportList.h"
 #include "ResultExport.h"
 #include "RowCopy.h"
+#include "RunProgress.h"
 #include "SearchResultModel.h"
 
 #include <QHeaderView>
@@ -36,6 +37,7 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
+    m_stopLabel = AttachRunProgress(m_runs, 标签3, QStringLiteral("搜索结果"), QStringLiteral("停止搜索"));
 
     搜索结果->setFrameStyle(QFrame::Box | QFrame::Plain);
     搜索结果->setTextColor(QColor(0x80, 0x00, 0x00));

@@ -29,6 +29,8 @@ public:
     FormLabel* resultCaption() const { return 标签3; }
     // The page's runs, on a worker thread; the newest one wins.
     BackgroundRun* runs() const { return m_runs; }
+    // The "停止" label at the right end of the result header, shown while a long run goes on.
+    FormLabel* stopLabel() const { return m_stopLabel; }
     ReportList* resultList() const { return 搜索结果; }
     SearchResultModel* resultModel() const { return m_resultModel; }
     // The cells of 搜索结果: match details in their tooltips, invisible characters on request.
@@ -78,4 +80,5 @@ private:
     BackgroundRun* m_runs = nullptr;
     BoxFileOpener* m_fileOpener = nullptr;
     ResultExporter* m_exporter = nullptr;
+    FormLabel* m_stopLabel = nullptr;
 };

@@ -187,7 +187,7 @@ struct Run
     double wallDeadline = 0; // monotonic time before which the CPU deadline cannot have passed
     unsigned ticks = 0;
     bool outOfTime = false;
-    const std::atomic<bool>* cancel = nullptr; // set from another thread to stop the run
+    RunControl* control = nullptr; // its cancel flag is raised from another thread to stop the run
     bool cancelled = false;
     PCRE2_SIZE referenceStart = 0;
     PCRE2_SIZE referenceLength = 0;
@@ -219,7 +219,7 @@ struct Run
     // budget, and is told apart from it afterwards.
     bool cancelRequested()
     {
-        if (!cancelled && cancel && cancel->load(std::memory_order_relaxed))
+        if (!cancelled && control && control->cancel.load(std::memory_order_relaxed))
             cancelled = true;
         return cancelled;
     }
@@ -342,8 +342,7 @@ namespace {
 class Search
 {
 public:
-    Search(const CompiledPattern& program, const QString& subject, bool global,
-           const std::atomic<bool>* cancel)
+    Search(const CompiledPattern& program, const QString& subject, bool global, RunControl* control)
         : m_program(program), m_t(program.translation), m_subject(subject),
           m_whole(reinterpret_cast<PCRE2_SPTR>(subject.utf16())),
           m_wholeLength(static_cast<PCRE2_SIZE>(subject.size())), m_text(m_whole), m_length(m_wholeLength),
@@ -351,7 +350,7 @@ public:
           m_offsets(m_t.userGroups)
     {
         m_run.program = &program;
-        m_run.cancel = cancel;
+        m_run.control = control;
         m_lastReading = threadCpuSeconds();
         m_run.start(workBudgetSeconds(static_cast<std::int64_t>(m_wholeLength)));
     }
@@ -363,6 +362,12 @@ public:
     MatchOutcome outcome(const RegexStatus& failure);
     RangesOutcome rangesOutcome(const RegexStatus& failure, std::vector<int> firstMatch);
     int matchCount() const { return static_cast<int>(m_offsets.count()); }
+    void tellFound()
+    {
+        if (m_run.control)
+            m_run.control->found.store(static_cast<std::int64_t>(m_offsets.count()),
+                                       std::memory_order_relaxed);
+    }
 
     static RegexStatus outOfWork()
     {
@@ -370,9 +375,11 @@ public:
     }
     static RegexStatus stopped() { return {RegexFailure::Cancelled, -1, QStringLiteral("已停止")}; }
 
-    // At every reading of the budget: a stop from outside, then the budget itself.
+    // At every reading of the budget: the count found so far told, a stop from outside, then
+    // the budget itself.
     RegexStatus budgetCheck(double now)
     {
+        tellFound();
         if (m_run.cancelRequested())
             return stopped();
         if (now > m_run.deadline)
@@ -400,6 +407,7 @@ private:
                                                        m_data.get(), m_context.get());
             if (rc != PCRE2_ERROR_MATCHLIMIT || m_matchLimit == MaxMatchLimit)
                 return rc;
+            tellFound();
             const double now = threadCpuSeconds();
             if (now > m_run.deadline || m_run.cancelRequested())
                 return rc;
@@ -530,6 +538,7 @@ RegexStatus Search::failureOf(int rc) const
 
 MatchOutcome Search::outcome(const RegexStatus& failure)
 {
+    tellFound();
     if (!failure.ok())
         return {nullptr, failure};
     return {std::make_shared<MatchCollection>(m_subject, m_t.userGroups, std::move(m_offsets)), {}};
@@ -703,9 +712,9 @@ FastPath fastPathOf(const CompiledPattern& program)
 }
 
 MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global, bool fastPaths,
-                         const std::atomic<bool>* cancel)
+                         RunControl* control)
 {
-    Search search(program, subject, global, cancel);
+    Search search(program, subject, global, control);
     // A run stopped before it began does no work at all.
     if (RegexStatus failure = search.budgetCheck(0); !failure.ok())
         return search.outcome(failure);
@@ -714,9 +723,9 @@ MatchOutcome findMatches(const CompiledPattern& program, const QString& subject,
 
 RangesOutcome findMatchesInRanges(const CompiledPattern& program, const QString& subject,
                                   const std::vector<SubjectRange>& ranges, bool global, bool fastPaths,
-                                  const std::atomic<bool>* cancel)
+                                  RunControl* control)
 {
-    Search search(program, subject, global, cancel);
+    Search search(program, subject, global, control);
     if (RegexStatus failure = search.budgetCheck(0); !failure.ok())
         return search.rangesOutcome(failure, {});
     std::vector<int> firstMatch;

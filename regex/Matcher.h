@@ -2,6 +2,7 @@
 
 #include "MatchCollection.h"
 #include "RegexStatus.h"
+#include "RunControl.h"
 #include "SubjectRanges.h"
 
 #include <QString>
@@ -36,10 +37,11 @@ struct MatchOutcome
 // further) or the first one, within the work budget. With `fastPaths` the literal plan of the
 // translation (if any) narrows or replaces PCRE2's search, and the start plan skips the
 // positions where no match can begin; without, PCRE2 tries every start position. Both give
-// the same matches. When `cancel` is given, the search reads it wherever it reads its work
-// budget (and once before it begins) and stops with RegexFailure::Cancelled once it is set.
+// the same matches. When `control` is given, the search reads its cancel flag wherever it reads
+// its work budget (and once before it begins) and stops with RegexFailure::Cancelled once it is
+// set, and writes the count of matches found so far at the same readings and at the end.
 MatchOutcome findMatches(const CompiledPattern& program, const QString& subject, bool global,
-                         bool fastPaths = true, const std::atomic<bool>* cancel = nullptr);
+                         bool fastPaths = true, RunControl* control = nullptr);
 
 struct RangesOutcome
 {
@@ -50,10 +52,10 @@ struct RangesOutcome
 // Each range of `subject` searched as a subject of its own, exactly as findMatches would search
 // a copy of it (every match of the range when global, its first one otherwise), with offsets
 // in the whole subject. The ranges must be in order and must not overlap. One work budget, that
-// of the whole subject, covers all of them; `cancel` is read as findMatches reads it.
+// of the whole subject, covers all of them; `control` is used as findMatches uses it.
 RangesOutcome findMatchesInRanges(const CompiledPattern& program, const QString& subject,
                                   const std::vector<SubjectRange>& ranges, bool global, bool fastPaths = true,
-                                  const std::atomic<bool>* cancel = nullptr);
+                                  RunControl* control = nullptr);
 
 // Which search findMatches runs for a program when fast paths are allowed.
 enum class FastPath

@@ -9,7 +9,7 @@ struct RegexEngine::Impl
     bool multiline = false;
     bool global = false;
     QString pattern;
-    const std::atomic<bool>* cancel = nullptr;
+    RunControl* control = nullptr;
     RegexStatus status;
     CompileOutcome compiled;
     bool compiledValid = false;
@@ -97,14 +97,14 @@ std::uint32_t RegexEngine::compileOptions() const
     return c.program ? pcreOptions(*c.program) : 0;
 }
 
-void RegexEngine::setCancelFlag(const std::atomic<bool>* flag)
+void RegexEngine::setRunControl(RunControl* control)
 {
-    d->cancel = flag;
+    d->control = control;
 }
 
 bool RegexEngine::cancelRequested() const
 {
-    return d->cancel && d->cancel->load();
+    return d->control && d->control->cancel.load();
 }
 
 RegexStatus RegexEngine::check() const
@@ -119,7 +119,7 @@ std::shared_ptr<const MatchCollection> RegexEngine::execute(const QString& subje
         d->status = c.status;
         return nullptr;
     }
-    MatchOutcome found = findMatches(*c.program, subject, d->global, true, d->cancel);
+    MatchOutcome found = findMatches(*c.program, subject, d->global, true, d->control);
     d->status = found.status;
     return found.matches;
 }
@@ -131,7 +131,7 @@ RangeMatches RegexEngine::executeRanges(const QString& subject, const std::vecto
         d->status = c.status;
         return {};
     }
-    RangesOutcome found = findMatchesInRanges(*c.program, subject, ranges, d->global, true, d->cancel);
+    RangesOutcome found = findMatchesInRanges(*c.program, subject, ranges, d->global, true, d->control);
     d->status = found.status;
     return std::move(found.found);
 }

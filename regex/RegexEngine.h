@@ -2,6 +2,7 @@
 
 #include "MatchCollection.h"
 #include "RegexStatus.h"
+#include "RunControl.h"
 #include "SubjectRanges.h"
 
 #include <QString>
@@ -28,10 +29,11 @@ public:
     void setGlobal(bool on);
     void setPattern(const QString& pattern);
 
-    // A flag that another thread may set to stop execute, executeRanges and replace: they read
-    // it wherever they read their work budget and then fail with RegexFailure::Cancelled. The
-    // flag must outlive every run; nullptr (the default) stops nothing.
-    void setCancelFlag(const std::atomic<bool>* flag);
+    // Shared with another thread for execute, executeRanges and replace: its cancel flag stops
+    // them (they read it wherever they read their work budget and then fail with
+    // RegexFailure::Cancelled), and they write into it how many matches they have found so far.
+    // It must outlive every run; nullptr (the default) stops nothing and is told nothing.
+    void setRunControl(RunControl* control);
 
     bool ignoreCase() const;
     bool multiline() const;
@@ -69,7 +71,7 @@ public:
 protected:
     // For engines that stand in for this one (tests): the status that lastStatus() reports.
     void setLastStatus(const RegexStatus& status);
-    // For engines that stand in for this one: whether the flag of setCancelFlag is raised.
+    // For engines that stand in for this one: whether the cancel flag of setRunControl is raised.
     bool cancelRequested() const;
 
 private:

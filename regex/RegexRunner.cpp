@@ -5,7 +5,7 @@ RegexRunner::RegexRunner(RegexEngineFactory factory) : m_factory(std::move(facto
 RegexRunner::RegexRunner(const RegexRunner& other)
     : m_factory(other.m_factory), m_engine(other.m_engine), m_matches(other.m_matches),
       m_replaced(other.m_replaced), m_matchCount(other.m_matchCount), m_failure(other.m_failure),
-      m_cancel(other.m_cancel)
+      m_control(other.m_control)
 {
 }
 
@@ -31,7 +31,7 @@ bool RegexRunner::Create(const QString& pattern, bool ignoreCase, bool multiline
         return false;
     }
     m_matchCount = 0;
-    m_engine->setCancelFlag(m_cancel);
+    m_engine->setRunControl(m_control);
     m_engine->setIgnoreCase(ignoreCase);
     m_engine->setMultiline(multiline);
     m_engine->setGlobal(global);
@@ -39,11 +39,11 @@ bool RegexRunner::Create(const QString& pattern, bool ignoreCase, bool multiline
     return true;
 }
 
-void RegexRunner::SetCancelFlag(const std::atomic<bool>* flag)
+void RegexRunner::SetRunControl(RunControl* control)
 {
-    m_cancel = flag;
+    m_control = control;
     if (m_engine)
-        m_engine->setCancelFlag(flag);
+        m_engine->setRunControl(control);
 }
 
 QString RegexRunner::GetPattern() const

@@ -29,12 +29,13 @@ public:
     QString SubMatchText(int i, int j) const;
     int SubMatchCount() const;
 
-    // Beyond the scripting object: a flag that another thread may set to stop Execute and Replace
-    // (RegexEngine::setCancelFlag; it must outlive the runner's engines), where match i starts
+    // Beyond the scripting object: what another thread shares with Execute and Replace to stop
+    // them and hear how far they are (RegexEngine::setRunControl; it must outlive the runner's
+    // engines), where match i starts
     // (UTF-16 units; -1 outside the collection), why the last Execute or Replace gave nothing,
     // the collection of the last Execute, and the matches that the last Replace rewrote
     // (Replace leaves the former alone).
-    void SetCancelFlag(const std::atomic<bool>* flag);
+    void SetRunControl(RunControl* control);
     int MatchStart(int i) const;
     RegexStatus LastFailure() const;
     std::shared_ptr<const MatchCollection> Matches() const;
@@ -47,5 +48,5 @@ private:
     std::shared_ptr<const MatchCollection> m_replaced;
     int m_matchCount = 0;
     RegexStatus m_failure;
-    const std::atomic<bool>* m_cancel = nullptr;
+    RunControl* m_control = nullptr;
 };

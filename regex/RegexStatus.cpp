@@ -23,6 +23,11 @@ std::optional<QString> describeFailure(const RegexStatus& status)
     return std::nullopt;
 }
 
+RunCaption progressCaption(const QString& title, qint64 found)
+{
+    return {title + QStringLiteral(" - 正在匹配… 已找到%1项").arg(found), false};
+}
+
 std::optional<RunCaption> failureCaption(const QString& title, const RegexStatus& status)
 {
     if (const std::optional<QString> failure = describeFailure(status))

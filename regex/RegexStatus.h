@@ -49,3 +49,6 @@ struct RunCaption
 // "<title> - " and describeFailure, as a warning. std::nullopt where describeFailure has
 // nothing to say: the page words that header itself.
 std::optional<RunCaption> failureCaption(const QString& title, const RegexStatus& status);
+
+// The header of a run still in progress: "<title> - 正在匹配… 已找到N项", not a warning.
+RunCaption progressCaption(const QString& title, qint64 found);

@@ -156,6 +156,47 @@ private slots:
         QVERIFY(!w().isVisible());
     }
 
+    // A run that lasts says so in its page's header with the count found so far, and the 停止
+    // label at the header's right end stops it; the label goes with the run.
+    void progressAndStopLabel_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QByteArray>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("search") << 0 << QByteArray("表达式") << QByteArray("标签3")
+                                << QStringLiteral("搜索结果");
+        QTest::newRow("replace") << 1 << QByteArray("匹配表达式") << QByteArray("标签7")
+                                 << QStringLiteral("替换结果");
+    }
+
+    void progressAndStopLabel()
+    {
+        QFETCH(int, page);
+        QFETCH(QByteArray, box);
+        QFETCH(QByteArray, caption);
+        QFETCH(QString, title);
+        w().pageTabs().setCurrentIndex(page);
+        FormLabel* header = formLabel(w(), caption.constData());
+        FormLabel* stop = header->endLabel();
+        QVERIFY(stop);
+        QCOMPARE(stop->text(), QStringLiteral("停止"));
+        QVERIFY(!stop->isVisible());
+
+        QTest::keyClicks(editBox(w(), box.constData()), QStringLiteral("a"));
+        QVERIFY(gate->waitEntered(1));
+        QTRY_COMPARE(header->text(), title + QStringLiteral(" - 正在匹配… 已找到0项"));
+        QVERIFY(stop->isVisible());
+        QCOMPARE(stop->geometry().right(), header->width() - 1);
+        QVERIFY(header->captionRect().right() < stop->x());
+
+        QTest::mousePress(stop, Qt::LeftButton);
+        QVERIFY(bench->waitForRuns());
+        QCOMPARE(header->text(), title + QStringLiteral(" - 已停止"));
+        QVERIFY(!stop->isVisible());
+        QVERIFY(w().isVisible());
+    }
+
     // Closing while a run waits saves the settings at once; the window then goes without the
     // gate ever opening (the raised flag ends the run), and shows nothing of the run.
     void closeDuringRun()

@@ -128,6 +128,39 @@ private slots:
         QCOMPARE(header->sectionSize(1), 133);
     }
 
+    // A caption that, centred, would run under the labels over the header's left end is moved
+    // clear of them; one too long for the rest of the header is cut with an ellipsis and is
+    // whole in the tooltip; a short one stays centred on the whole header.
+    void headerCaption_clearOfItsLabels()
+    {
+        typeSearch(QStringLiteral("abc"), QStringLiteral("(?<x"));
+        FormLabel* header = formLabel(w(), "标签3");
+        const QString caption = header->text();
+        QVERIFY2(caption.startsWith(QStringLiteral("搜索结果 - 表达式错误：")), qPrintable(caption));
+        const int labelsRight = formLabel(w(), "标签19")->geometry().right() + 1 - header->x();
+        QCOMPARE(header->coveredLeft(), labelsRight);
+        const int advance = header->fontMetrics().horizontalAdvance(caption);
+        QVERIFY2((header->width() - advance) / 2 < labelsRight, "the caption would not run under the labels");
+        QVERIFY(header->captionRect().left() >= labelsRight);
+        QCOMPARE(header->shownCaption(), caption);
+        QCOMPARE(header->captionToolTip(), QString());
+
+        const QString tooLong = caption.repeated(3);
+        header->setText(tooLong);
+        QVERIFY(header->captionRect().left() >= labelsRight);
+        QVERIFY(header->captionRect().right() < header->width());
+        QVERIFY2(header->shownCaption().endsWith(QStringLiteral("…")), qPrintable(header->shownCaption()));
+        QVERIFY(header->shownCaption().startsWith(QStringLiteral("搜索结果 - ")));
+        QCOMPARE(header->captionToolTip(), tooLong);
+
+        bench->setQuietly(editBox(w(), "表达式"), QString());
+        Workbench::type(editBox(w(), "表达式"), QStringLiteral("(a)"));
+        QCOMPARE(header->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:1"));
+        QCOMPARE(header->captionRect().center().x(), header->rect().adjusted(1, 1, -1, -1).center().x());
+        QCOMPARE(header->shownCaption(), header->text());
+        QCOMPARE(header->captionToolTip(), QString());
+    }
+
     void twoGroupsAfterFour()
     {
         typeSearch("abcd", "(a)(b)(c)(d)");

@@ -26,6 +26,7 @@ private slots:
     void cancelledWhileRunning_data();
     void cancelledWhileRunning();
     void runnerReportsCancel();
+    void foundIsToldWhileRunning();
 };
 
 void TestBudget::catastrophic_data()
@@ -137,12 +138,13 @@ void TestBudget::cancelledBeforeStart()
 {
     QFETCH(QString, pattern);
     const QString subject = QStringLiteral("foo bar aab\nfoo\n");
-    std::atomic<bool> cancel{true};
+    RunControl control;
+    control.cancel = true;
     RegexEngine engine;
     engine.setGlobal(true);
     engine.setMultiline(true);
     engine.setPattern(pattern);
-    engine.setCancelFlag(&cancel);
+    engine.setRunControl(&control);
     QCOMPARE(engine.execute(subject), nullptr);
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
     QCOMPARE(engine.executeRanges(subject, SplitLines(subject)).matches, nullptr);
@@ -151,7 +153,7 @@ void TestBudget::cancelledBeforeStart()
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
 
     // The same engine runs again once the flag is down.
-    cancel = false;
+    control.cancel = false;
     QVERIFY(engine.execute(subject));
     QVERIFY(engine.lastStatus().ok());
 }
@@ -174,14 +176,14 @@ void TestBudget::cancelledWhileRunning()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, subject);
-    std::atomic<bool> cancel{false};
+    RunControl control;
     RegexEngine engine;
     engine.setGlobal(true);
     engine.setPattern(pattern);
-    engine.setCancelFlag(&cancel);
+    engine.setRunControl(&control);
     std::shared_ptr<const MatchCollection> found;
     std::thread run([&] { found = engine.execute(subject); });
-    cancel = true;
+    control.cancel = true;
     run.join();
     QCOMPARE(found, nullptr);
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
@@ -189,16 +191,43 @@ void TestBudget::cancelledWhileRunning()
 
 void TestBudget::runnerReportsCancel()
 {
-    std::atomic<bool> cancel{true};
+    RunControl control;
+    control.cancel = true;
     RegexRunner runner;
-    runner.SetCancelFlag(&cancel);
+    runner.SetRunControl(&control);
     QVERIFY(runner.Create(QStringLiteral("a")));
     QCOMPARE(runner.Execute(QStringLiteral("aaa")), 0);
     QCOMPARE(runner.LastFailure().kind, RegexFailure::Cancelled);
     QCOMPARE(runner.Replace(QStringLiteral("aaa"), QStringLiteral("x")), QString());
     QCOMPARE(runner.LastFailure().kind, RegexFailure::Cancelled);
-    cancel = false;
+    control.cancel = false;
     QCOMPARE(runner.Execute(QStringLiteral("aaa")), 3);
+}
+
+// The count of matches found is told while the run goes on, not only at its end: a thousand
+// quick matches, then a start where the nested loop backtracks for as long as the flag lets it
+// (the 16 Mi units give a budget of seconds).
+void TestBudget::foundIsToldWhileRunning()
+{
+    const QString subject =
+        QLatin1Char('y') + QStringLiteral("a").repeated(1000) + QStringLiteral("x").repeated(16 << 20);
+    RunControl control;
+    RegexEngine engine;
+    engine.setGlobal(true);
+    engine.setPattern(QStringLiteral("a|(x+x+)+y"));
+    engine.setRunControl(&control);
+    std::atomic<bool> done{false};
+    std::thread run([&] {
+        engine.execute(subject);
+        done = true;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(control.found.load(), std::int64_t(1000), 60000);
+    const bool toldBeforeTheEnd = !done;
+    control.cancel = true;
+    run.join();
+    QVERIFY(toldBeforeTheEnd);
+    QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
+    QCOMPARE(control.found.load(), std::int64_t(1000));
 }
 
 QTEST_GUILESS_MAIN(TestBudget)

@@ -1,0 +1,21 @@
+#include "RunProgress.h"
+
+#include "BackgroundRun.h"
+#include "FormLabels.h"
+#include "RunOutcome.h"
+
+FormLabel* AttachRunProgress(BackgroundRun* runs, FormLabel* header, const QString& title, const QString& stopName)
+{
+    auto* stop = new FormLabel(FormLabel::Kind::Action, QStringLiteral("停止"));
+    stop->setObjectName(stopName);
+    stop->setToolTip(QStringLiteral("停止正在进行的匹配（Esc）"));
+    header->setEndLabel(stop);
+    stop->hide();
+    QObject::connect(stop, &FormLabel::pressed, runs, &BackgroundRun::stop);
+    QObject::connect(runs, &BackgroundRun::progress, header, [header, stop, title](qint64 found) {
+        showRunCaption(header, progressCaption(title, found));
+        stop->show();
+    });
+    QObject::connect(runs, &BackgroundRun::progressEnded, stop, &QWidget::hide);
+    return stop;
+}
