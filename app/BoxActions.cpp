@@ -6,15 +6,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+// Both replace the whole text as one step that Ctrl+Z takes back.
 void clearBox(EditBox* box)
 {
-    box->setPlainText(QString());
+    ReplaceBoxText(box, QString());
 }
 
 void pasteIntoBox(EditBox* box)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    SetBoxText(box, clipboard ? clipboard->text() : QString());
+    ReplaceBoxText(box, clipboard ? clipboard->text() : QString());
 }
 
 void copyBox(EditBox* box)

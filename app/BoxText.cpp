@@ -94,6 +94,22 @@ void SetBoxText(QPlainTextEdit* box, const QString& text)
     box->moveCursor(QTextCursor::Start);
 }
 
+void ReplaceBoxText(QPlainTextEdit* box, const QString& text)
+{
+    QTextDocument* document = box->document();
+    if (!document->isUndoRedoEnabled()) {
+        SetBoxText(box, text);
+        return;
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    InsertBoxText(cursor, text);
+    cursor.endEditBlock();
+    box->moveCursor(QTextCursor::Start);
+}
+
 void InsertBoxText(QTextCursor& cursor, const QString& text)
 {
     // The format insertText() would use, without a stand-in's mark.

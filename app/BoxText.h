@@ -22,5 +22,10 @@ QString readBoxText(const QTextDocument* document);
 // start, the box's text-changed signal raised once.
 void SetBoxText(QPlainTextEdit* box, const QString& text);
 
+// Replaces the box's whole text as one step that Ctrl+Z takes back, as a user's own edit is: the
+// caret at the start, the box's text-changed signal raised once when the text changes. A box
+// whose document keeps no undo history gets SetBoxText.
+void ReplaceBoxText(QPlainTextEdit* box, const QString& text);
+
 // Inserts the text at the cursor in place of its selection, as QTextCursor::insertText() does.
 void InsertBoxText(QTextCursor& cursor, const QString& text);

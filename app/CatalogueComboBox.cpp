@@ -1,6 +1,9 @@
 #include "CatalogueComboBox.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 CatalogueComboBox::CatalogueComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -11,6 +14,15 @@ CatalogueComboBox::CatalogueComboBox(QWidget* parent) : QComboBox(parent)
 
 void CatalogueComboBox::showPopup()
 {
+    // As wide as the longest title, so that none is cut in the middle.
+    QAbstractItemView* list = view();
+    int widest = MinimumPopupWidth;
+    if (model()->rowCount() > 0) {
+        widest = std::max(widest, list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth());
+        if (count() > maxVisibleItems())
+            widest += list->verticalScrollBar()->sizeHint().width();
+    }
+    list->setMinimumWidth(widest);
     QComboBox::showPopup();
     QWidget* popup = view()->window();
     if (popup && popup != window() && popup->height() < MinimumPopupHeight) {

@@ -3,13 +3,15 @@
 #include <QComboBox>
 
 // The editable drop-down of the classic expressions: items stay in the order added, typing
-// never adds an item, and the open list is at least 160 pixels tall.
+// never adds an item, and the open list is at least 160 pixels tall and as wide as its longest
+// title (at least 160 pixels).
 class CatalogueComboBox : public QComboBox
 {
     Q_OBJECT
 
 public:
     static constexpr int MinimumPopupHeight = 160;
+    static constexpr int MinimumPopupWidth = 160;
 
     explicit CatalogueComboBox(QWidget* parent = nullptr);
 

@@ -22,6 +22,9 @@ SyntaxPage::SyntaxPage(QWidget* parent) : QFrame(parent)
     语法->setModel(m_syntaxModel);
     语法->horizontalHeader()->resizeSection(0, 50);
     语法->horizontalHeader()->resizeSection(1, 50);
+    // The explanations take the width the symbols leave, never more: one cut short ends in "…"
+    // and is whole in its row's tooltip.
+    语法->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     超级链接框1 = new HyperlinkBox(
         QStringLiteral("Tarsel正则调试器 %1 - 检查更新").arg(QStringLiteral(TARSEL_VERSION)), this);

@@ -64,14 +64,19 @@ void BuildSyntaxReference(MainWindow& window)
         const QString& symbol = lines.at(i - 1).first;
         const QString& description = lines.at(i - 1).second;
 
-        model->appendRow({new QStandardItem(symbol), new QStandardItem(description)});
+        const qreal advance = description.isEmpty() ? 0 : tooltipMetrics.horizontalAdvance(description);
+        const QString tooltip = tooltipWithAdvance(description, advance);
+        auto* symbolItem = new QStandardItem(symbol);
+        auto* descriptionItem = new QStandardItem(description);
+        symbolItem->setToolTip(tooltip);
+        descriptionItem->setToolTip(tooltip);
+        model->appendRow({symbolItem, descriptionItem});
         Globals().SyntaxEntries.append(SyntaxEntry{symbol, description});
 
         SymbolButton* button = CopySymbolButton(templateButton);
         button->setText(symbol);
-        const qreal advance = description.isEmpty() ? 0 : tooltipMetrics.horizontalAdvance(description);
         advances.append(advance);
-        button->setToolTip(tooltipWithAdvance(description, advance));
+        button->setToolTip(tooltip);
         button->setEntry(i);
         button->resize(SymbolButtonWidth(symbol), button->height());
         button->setVisible(true);

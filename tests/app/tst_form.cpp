@@ -407,6 +407,18 @@ void FormTest::comboBoxSettings()
     combo->showPopup();
     QTRY_VERIFY(combo->view()->isVisible());
     QVERIFY(combo->view()->window()->height() >= CatalogueComboBox::MinimumPopupHeight);
+    QVERIFY(combo->view()->window()->width() >= CatalogueComboBox::MinimumPopupWidth);
+    combo->hidePopup();
+
+    // The open list is as wide as its longest title: no title is cut.
+    const QString longest = QStringLiteral("匹配包含数字和大小写字母的英文单词，以及更多的说明文字");
+    combo->addItem(longest);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QAbstractItemView* list = combo->view();
+    QVERIFY(list->visualRect(combo->model()->index(1, 0)).width() >=
+            list->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(list->viewport()->width() >= list->fontMetrics().horizontalAdvance(longest));
     combo->hidePopup();
 }
 

@@ -96,8 +96,6 @@ private slots:
             QCOMPARE(Globals().SyntaxEntries.at(r).description, lines.at(r).second);
         }
         QCOMPARE(w->syntaxPage().syntaxModel()->item(7, 0)->text(), QStringLiteral("(pattern)"));
-        // Fitted: the explanation column is wider than its design width of 50.
-        QVERIFY(reportList(*w, "语法")->columnWidth(1) > 50);
     }
 
     void syntaxColumnsFittedAsTheViewMeasuresEveryCell()
@@ -109,6 +107,27 @@ private slots:
         FitColumnWidths(reportList(*w, "语法"));
         QCOMPARE(reportList(*w, "语法")->columnWidth(0), symbolWidth);
         QCOMPARE(reportList(*w, "语法")->columnWidth(1), explanationWidth);
+    }
+
+    // The explanations take the width the symbols leave, at any window size, and every row has
+    // its whole explanation as tooltip.
+    void explanationsFillTheListAndHaveTooltips()
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->pageTabs().setCurrentIndex(2);
+        ReportList* list = reportList(*w, "语法");
+        for (const int width : {700, 1400}) {
+            w->resize(width, w->height());
+            QTRY_COMPARE(list->columnViewportPosition(1) + list->columnWidth(1), list->viewport()->width());
+        }
+        QStandardItemModel* model = w->syntaxPage().syntaxModel();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString description = model->item(r, 1)->text();
+            const QString tip = model->index(r, 1).data(Qt::ToolTipRole).toString();
+            QVERIFY2(tip.contains(description.toHtmlEscaped()) || tip.contains(description), qPrintable(tip));
+            QCOMPARE(model->index(r, 0).data(Qt::ToolTipRole).toString(), tip);
+        }
     }
 
     void tooltipTablesAsWideAsTheirText()

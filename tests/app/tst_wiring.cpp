@@ -112,6 +112,15 @@ private slots:
         Workbench::press(child<QWidget>(clearLabel));
         QCOMPARE(edit->toPlainText(), QString());
         QCOMPARE(clipboard->text(), QStringLiteral("pasted 中文"));
+
+        // Each is one step that Ctrl+Z takes back, and Ctrl+Y does again.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("pasted 中文"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("line one\nline two"));
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("pasted 中文"));
     }
 
     void copyOfTheResultBox()
