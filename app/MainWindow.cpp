@@ -16,10 +16,13 @@
 #include "SyntaxReferenceView.h"
 #include "TutorialLinks.h"
 #include "ViewOptions.h"
+#include "WindowFit.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 struct MainWindow::Parts
 {
@@ -183,11 +186,40 @@ void MainWindow::onSplitterDragged(SplitterBar* bar, int /*oldTop*/, int newTop)
 void MainWindow::onCreated()
 {
     LoadSettings(*this);
+    keepPlacementUsable();
     BuildSyntaxReference(*this);
     BuildClassicCatalogue(*this);
     // The syntax list takes the row height of the result list.
     syntaxPage().syntaxList()->setItemRowHeight(searchPage().resultList()->itemRowHeight());
     Globals().ReadyFlag = true;
+}
+
+QSize MainWindow::minimumClientSize() const
+{
+    const FormGeometry design = DesignFormGeometry();
+    const EditBox* last = replacePage().resultBox();
+    const int oneLine = last->fontMetrics().lineSpacing() + 2 * last->frameWidth() +
+                        2 * int(last->document()->documentMargin());
+    const int pageTop = design.符框.height + pageTabs().tabHeaderHeight() + 4;
+    // The page's layout keeps 10 below its last box.
+    return {design.框4.left + design.框4.width, pageTop + design.replacePage.back().box.top + oneLine + 10};
+}
+
+void MainWindow::keepPlacementUsable()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize minimum = minimumClientSize();
+    // Before the window is shown its frame is its client area (see WindowPlacement), so the
+    // stored values are judged as they were read, before the minimum size could round them up.
+    const QRect stored = placement().frame();
+    const QRect usable = UsableFrame(stored, areas, primaryArea, DesignFrameSize, minimum);
+    if (usable != stored)
+        placement().setFrame(usable);
+    setMinimumSize(minimum);
 }
 
 void MainWindow::onAboutToBeDestroyed()

@@ -38,6 +38,11 @@ public:
     // Places and sizes the components from the client size and the tops of the five bars.
     void LayoutMainWindow();
 
+    // The smallest client size at which every component is whole and usable at the design tops of
+    // the bars: the options bar whole, and the replace page's last box with its header and a
+    // line of text.
+    QSize minimumClientSize() const;
+
     // The splitter handling: the bar takes the new top, then the layout runs.
     void onSplitterDragged(SplitterBar* bar, int oldTop, int newTop);
 
@@ -74,6 +79,9 @@ private:
     FormGeometry readFormGeometry() const;
 
     void onCreated();
+    // After the settings are read: a stored placement that cannot be seen or used gives way to
+    // the design size, centred; then the window keeps its minimum size.
+    void keepPlacementUsable();
     void onAboutToBeDestroyed();
 
     std::unique_ptr<Parts> m_parts;

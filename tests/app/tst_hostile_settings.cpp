@@ -10,12 +10,14 @@
 #include "SettingsLocation.h"
 #include "SettingsTable.h"
 #include "SmallTmpfs.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -235,6 +237,36 @@ private slots:
         }
         auto again = start(m_path);
         QCOMPARE(restoredState(*again), left);
+        again->close();
+    }
+
+    // A stored placement that cannot be seen, used or painted opens at the design size, centred,
+    // and that is what the next close stores.
+    void unusablePlacement_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::newRow("zero width") << QStringLiteral("窗口宽度=0\r\n");
+        QTest::newRow("negative width") << QStringLiteral("窗口宽度=-300\r\n");
+        QTest::newRow("zero height") << QStringLiteral("窗口高度=0\r\n");
+        QTest::newRow("too small to use") << QStringLiteral("窗口宽度=450\r\n窗口高度=350\r\n");
+        QTest::newRow("largest integers") << QStringLiteral("窗口宽度=2147483647\r\n窗口高度=2147483647\r\n");
+        QTest::newRow("smallest integers as left and top")
+            << QStringLiteral("窗口左边=-2147483648\r\n窗口顶边=-2147483648\r\n");
+    }
+
+    void unusablePlacement()
+    {
+        QFETCH(QString, entries);
+        QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + entries)));
+        auto w = start(m_path);
+        const QSize area = w->screen()->availableGeometry().size();
+        const QRect design = w->placement().centredFrame(MainWindow::DesignFrameSize.boundedTo(area));
+        QTRY_COMPARE(w->placement().frame(), design);
+        QVERIFY(w->width() >= w->minimumClientSize().width());
+        QVERIFY(w->height() >= w->minimumClientSize().height());
+        QVERIFY(closesQuietly(*w));
+        auto again = start(m_path);
+        QTRY_COMPARE(again->placement().frame(), design);
         again->close();
     }
 

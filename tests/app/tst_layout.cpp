@@ -315,7 +315,7 @@ void LayoutTest::windowAppliesLayoutOnShowAndResize()
     const int T = window.pageTabs().tabHeaderHeight();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (const QSize client : {window.size(), QSize(1000, 900), QSize(500, 420)}) {
+    for (const QSize client : {window.size(), QSize(1000, 900), window.minimumClientSize()}) {
         window.resize(client);
         QTRY_COMPARE(window.size(), client);
         const FormGeometry expected =
@@ -375,10 +375,14 @@ void LayoutTest::negativeSizesShowAsNothing()
     QCOMPARE(editBox(window, "替换表达式")->height(), 0);
     window.onSplitterDragged(splitterBar(window, "分隔条_替换3"), 250, 314);
 
-    // A very small window, then the old size again: everything back in its place.
+    // A window asked to be very small keeps its minimum size, at which the last box of the
+    // replace page still shows a line; then the old size again: everything back in its place.
     window.resize(60, 40);
-    QTRY_COMPARE(window.size(), QSize(60, 40));
-    QCOMPARE(reportList(window, "搜索结果")->height(), 0);
+    QTRY_COMPARE(window.size(), window.minimumClientSize());
+    QVERIFY(editBox(window, "替换结果")->height() >=
+            editBox(window, "替换结果")->fontMetrics().lineSpacing() +
+                2 * editBox(window, "替换结果")->frameWidth());
+    QVERIFY(checkBox(window, "自动预览")->parentWidget()->geometry().right() < window.width());
     window.resize(size);
     QTRY_COMPARE(window.size(), size);
     const std::map<QString, QRect> after = snapshot(window);
@@ -391,7 +395,7 @@ void LayoutTest::placementRoundTrip_data()
     QTest::addColumn<QRect>("frame");
     QTest::newRow("design size, off centre") << QRect(40, 30, 684, 600);
     QTest::newRow("larger") << QRect(10, 20, 900, 700);
-    QTest::newRow("partly off the screen, right") << QRect(600, 500, 500, 400);
+    QTest::newRow("partly off the screen, right") << QRect(600, 500, 700, 450);
     QTest::newRow("off the screen, left and above") << QRect(-3000, -40, 900, 700);
 }
 
