@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     buildForm();
     m_parts->placement = new WindowPlacement(*this);
     placement().setFrame(placement().centredFrame(DesignFrameSize));
+    setMinimumSize(minimumClientSize());
     // The order matters: the form exists before anything is connected to it, and the
     // created handling comes last.
     WireMainWindowEvents(*this);
@@ -207,19 +208,20 @@ QSize MainWindow::minimumClientSize() const
 
 void MainWindow::keepPlacementUsable()
 {
+    // A maximised or minimised window ignores the stored rectangle and keeps the design placement
+    // for the normal state.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return;
     QList<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize minimum = minimumClientSize();
-    // Before the window is shown its frame is its client area (see WindowPlacement), so the
-    // stored values are judged as they were read, before the minimum size could round them up.
-    const QRect stored = placement().frame();
-    const QRect usable = UsableFrame(stored, areas, primaryArea, DesignFrameSize, minimum);
+    // The stored values as they were read, before the minimum size could round them up.
+    const QRect stored = placement().requestedFrame();
+    const QRect usable = UsableFrame(stored, areas, primaryArea, DesignFrameSize, minimumSize());
     if (usable != stored)
         placement().setFrame(usable);
-    setMinimumSize(minimum);
 }
 
 void MainWindow::onAboutToBeDestroyed()

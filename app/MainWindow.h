@@ -80,7 +80,7 @@ private:
 
     void onCreated();
     // After the settings are read: a stored placement that cannot be seen or used gives way to
-    // the design size, centred; then the window keeps its minimum size.
+    // the design size, centred.
     void keepPlacementUsable();
     void onAboutToBeDestroyed();
 

@@ -106,7 +106,9 @@ public:
             m_window.LayoutMainWindow();
             return;
         }
-        QRect frame = m_window.placement().frame();
+        // Built on the values read so far as they were read: the window's minimum size may have
+        // rounded up the frame they gave, and the window judges the values once all are read.
+        QRect frame = m_window.placement().requestedFrame();
         switch (setting) {
         case Setting::WindowState:
             m_window.placement().setState(WindowShowState(value));

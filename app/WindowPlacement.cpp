@@ -42,6 +42,7 @@ QRect WindowPlacement::frame() const
 
 void WindowPlacement::setFrame(const QRect& frame)
 {
+    m_requestedFrame = frame;
     m_pendingFrame.reset();
     if (placeByKnownFrame(frame))
         return;

@@ -31,6 +31,9 @@ public:
     QRect frame() const;
     // Moves and sizes the window so that its frame covers the rectangle.
     void setFrame(const QRect& frame);
+    // The rectangle setFrame was last given, as it was given: the window's minimum size or the
+    // platform may have made the frame another.
+    QRect requestedFrame() const { return m_requestedFrame; }
 
     // While the window is minimised or maximised, frame() is the current rectangle, as in the
     // normal state. Maximised keeps the normal-state rectangle; minimised keeps whether the
@@ -49,6 +52,7 @@ private:
 
     QWidget& m_window;
     std::optional<QRect> m_pendingFrame;
+    QRect m_requestedFrame;
     // A position that a shift by the platform soon after a correction is undone to.
     std::optional<QPoint> m_settlingPosition;
     QTimer m_settling;

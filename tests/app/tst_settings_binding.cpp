@@ -201,24 +201,34 @@ private slots:
         QCOMPARE(w->placement().frame(), design);
     }
 
-    void closedNormalStartsAtStoredPlacementOffScreenIncluded()
+    // A placement partly off the screen opens where it was stored; one mostly off every screen
+    // opens at the design placement, which the next close stores.
+    void closedNormalStartsAtStoredPlacementPartlyOffScreen()
     {
         writeFile(QStringLiteral(
-            "窗口位置=0\r\n窗口左边=-3000\r\n窗口顶边=-40\r\n窗口宽度=900\r\n窗口高度=700\r\n"));
+            "窗口位置=0\r\n窗口左边=-200\r\n窗口顶边=-40\r\n窗口宽度=700\r\n窗口高度=500\r\n"));
         auto w = start();
-        QCOMPARE(w->placement().frame(), QRect(-3000, -40, 900, 700));
+        QCOMPARE(w->placement().frame(), QRect(-200, -40, 700, 500));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        // Where the platform keeps a window that lies off the screen is its own business; the
-        // window stays off the screen at the stored size.
-        QTRY_COMPARE(w->placement().frame().size(), QSize(900, 700));
-        QVERIFY(w->placement().frame().right() < -2000);
+        QTRY_COMPARE(w->placement().frame().size(), QSize(700, 500));
         const QRect shown = w->placement().frame();
         w->close();
         QCOMPARE(storedValue(m_path, QStringLiteral("窗口左边")), QString::number(shown.left()));
         QCOMPARE(storedValue(m_path, QStringLiteral("窗口顶边")), QString::number(shown.top()));
-        QCOMPARE(storedValue(m_path, QStringLiteral("窗口宽度")), QStringLiteral("900"));
-        QCOMPARE(storedValue(m_path, QStringLiteral("窗口高度")), QStringLiteral("700"));
+        QCOMPARE(storedValue(m_path, QStringLiteral("窗口宽度")), QStringLiteral("700"));
+        QCOMPARE(storedValue(m_path, QStringLiteral("窗口高度")), QStringLiteral("500"));
+
+        QRect design;
+        {
+            QFile::remove(m_path);
+            auto fresh = start();
+            design = fresh->placement().frame();
+        }
+        writeFile(QStringLiteral(
+            "窗口位置=0\r\n窗口左边=-3000\r\n窗口顶边=-40\r\n窗口宽度=700\r\n窗口高度=500\r\n"));
+        auto off = start();
+        QCOMPARE(off->placement().frame(), design);
     }
 
     void restartKeepsThePlacementExactly()
