@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AboutBox.h"
 #include "CloseNotice.h"
 #include "FileDialogs.h"
 #include "RegexEngine.h"
@@ -44,6 +45,8 @@ struct AppGlobals
     std::function<QString(QWidget* parent, const QString& title, const QString& filter)> ChooseSavePath =
         ChooseFileToSave;
     std::function<void(QWidget* window, const QString& message)> FileNotice = ShowFileNotice;
+    // The about box of the version link; tests replace it.
+    std::function<void(QWidget* window, const QString& text)> AboutNotice = ShowAboutBox;
 };
 
 // The one instance, living for the whole process.

@@ -1,10 +1,13 @@
 #include "SyntaxPage.h"
 
+#include "AboutBox.h"
+#include "AppGlobals.h"
 #include "FormLabels.h"
 #include "ReportList.h"
 #include "TutorialDocuments.h"
 #include "TutorialWriter.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -35,10 +38,24 @@ SyntaxPage::SyntaxPage(QWidget* parent) : QFrame(parent)
     超级链接框3 = new HyperlinkBox(QStringLiteral("进阶：揭开正则表达式的神秘面纱"), this);
     超级链接框3->setObjectName(QStringLiteral("超级链接框3"));
 
+    // A document written that no program could open is not a success: the user is told where
+    // it is.
+    const auto openTutorial = [this](const QByteArray& bytes, const QString& name) {
+        const TutorialOpening opening = OpenTutorial(bytes, name);
+        if (opening.written && !opening.opened)
+            Globals().FileNotice(window(), TutorialNotOpenedMessage(opening.path));
+    };
     connect(超级链接框2, &HyperlinkBox::pressed, this,
-            [] { OpenTutorial(BeginnerTutorial(), BeginnerTutorialFileName()); });
+            [openTutorial] { openTutorial(BeginnerTutorial(), BeginnerTutorialFileName()); });
     connect(超级链接框3, &HyperlinkBox::pressed, this,
-            [] { OpenTutorial(AdvancedTutorial(), AdvancedTutorialFileName()); });
+            [openTutorial] { openTutorial(AdvancedTutorial(), AdvancedTutorialFileName()); });
+    // Without an address for updates the version link tells about the program instead.
+    connect(超级链接框1, &HyperlinkBox::pressed, this, [this] {
+        if (超级链接框1->address().isEmpty())
+            Globals().AboutNotice(
+                window(),
+                AboutText(Globals().IniPath, TutorialDirectory(QCoreApplication::applicationDirPath())));
+    });
 }
 
 std::vector<RectBinding> SyntaxPage::rectBindings() const

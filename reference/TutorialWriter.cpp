@@ -87,24 +87,33 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
     return ok;
 }
 
-void OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name)
+TutorialOpening OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name)
 {
-    const QString path = directory + QLatin1Char('/') + name;
-    if (!WriteWholeFile(path, bytes))
-        return;
-    if (ShellOpen(path))
-        return;
-    if (!name.endsWith(QStringLiteral(".mht"), Qt::CaseInsensitive))
-        return;
+    TutorialOpening result;
+    result.path = directory + QLatin1Char('/') + name;
+    result.written = WriteWholeFile(result.path, bytes);
+    if (!result.written)
+        return result;
+    result.opened = ShellOpen(result.path);
+    if (result.opened || !name.endsWith(QStringLiteral(".mht"), Qt::CaseInsensitive))
+        return result;
     const QByteArray page = SinglePageFromMhtml(bytes);
     if (page.isEmpty())
-        return;
+        return result;
     const QString pagePath = directory + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".html");
-    if (WriteWholeFile(pagePath, page))
-        ShellOpen(pagePath);
+    if (WriteWholeFile(pagePath, page)) {
+        result.path = pagePath;
+        result.opened = ShellOpen(pagePath);
+    }
+    return result;
 }
 
-void OpenTutorial(const QByteArray& bytes, const QString& name)
+TutorialOpening OpenTutorial(const QByteArray& bytes, const QString& name)
 {
-    OpenTutorialIn(TutorialDirectory(QCoreApplication::applicationDirPath()), bytes, name);
+    return OpenTutorialIn(TutorialDirectory(QCoreApplication::applicationDirPath()), bytes, name);
+}
+
+QString TutorialNotOpenedMessage(const QString& path)
+{
+    return QStringLiteral("没有能打开这份教程的程序。教程已写在：\n%1\n可以用浏览器打开它。").arg(path);
 }

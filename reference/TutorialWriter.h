@@ -31,10 +31,22 @@ QString TutorialDirectory(const QString& programDirectory);
 // writing. True on success.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// What became of a document: whether it was written and whether the desktop opened it; `path`
+// is the file written last (the ".html" page when an archive could not be opened).
+struct TutorialOpening
+{
+    bool written = false;
+    bool opened = false;
+    QString path;
+};
+
 // Writes the document as directory/name and asks the desktop to open it. After a failed write
-// nothing is opened and nothing is reported. When the desktop cannot open a ".mht" archive, the
-// same page is written beside it as a self-contained ".html" file and that is opened instead.
-void OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name);
+// nothing is opened. When the desktop cannot open a ".mht" archive, the same page is written
+// beside it as a self-contained ".html" file and that is opened instead.
+TutorialOpening OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name);
 
 // OpenTutorialIn the directory chosen by TutorialDirectory for the program's own directory.
-void OpenTutorial(const QByteArray& bytes, const QString& name);
+TutorialOpening OpenTutorial(const QByteArray& bytes, const QString& name);
+
+// What the window says when a tutorial was written and nothing could open it.
+QString TutorialNotOpenedMessage(const QString& path);

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -481,10 +482,35 @@ void FormTest::hyperlinkBoxes()
     QCOMPARE(catcher.urls.size(), 0);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("tarsel-test://updates"))});
+    // Without an address the link tells about the program: its version and where its settings
+    // and tutorials are kept.
+    QStringList about;
+    Globals().AboutNotice = [&about](QWidget*, const QString& text) { about << text; };
+    Globals().IniPath = QStringLiteral("/somewhere/Tarsel正则调试器.ini");
     link->setAddress(QString());
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(pressed.size(), 2);
+    QCOMPARE(about.size(), 1);
+    QVERIFY(about.front().contains(QStringLiteral(TARSEL_VERSION)));
+    QVERIFY(about.front().contains(QStringLiteral("/somewhere/Tarsel正则调试器.ini")));
+    QVERIFY(about.front().contains(TutorialDirectory(QCoreApplication::applicationDirPath())));
+    Globals().AboutNotice = ShowAboutBox;
+    Globals().IniPath.clear();
+
+    // A tutorial that no program can open: the user is told where it was written.
+    QStringList notices;
+    Globals().FileNotice = [&notices](QWidget*, const QString& message) { notices << message; };
+    SetDesktopOpener([](const QString&) { return false; });
+    QTest::mouseClick(hyperlinkBox(window, "超级链接框2"), Qt::LeftButton);
+    const QString page = TutorialDirectory(QCoreApplication::applicationDirPath()) +
+                         QStringLiteral("/正则表达式30分钟入门教程.html");
+    QCOMPARE(notices, QStringList{TutorialNotOpenedMessage(page)});
+    QVERIFY(notices.front().contains(page));
+    SetDesktopOpener([](const QString&) { return true; });
+    QTest::mouseClick(hyperlinkBox(window, "超级链接框2"), Qt::LeftButton);
+    QCOMPARE(notices.size(), 1);
+    Globals().FileNotice = ShowFileNotice;
     QDesktopServices::unsetUrlHandler(QStringLiteral("tarsel-test"));
 }
 

@@ -200,11 +200,15 @@ private slots:
         RecordingOpener opener;
         opener.refusedSuffixes = {QStringLiteral("mht")};
         opener.install();
-        OpenTutorialIn(dir.path(), BeginnerTutorial(), BeginnerTutorialFileName());
+        const TutorialOpening opening =
+            OpenTutorialIn(dir.path(), BeginnerTutorial(), BeginnerTutorialFileName());
 
         const QString mht = dir.filePath(QStringLiteral("正则表达式30分钟入门教程.mht"));
         const QString html = dir.filePath(QStringLiteral("正则表达式30分钟入门教程.html"));
         QCOMPARE(opener.opened, (QStringList{mht, html}));
+        QVERIFY(opening.written);
+        QVERIFY(opening.opened);
+        QCOMPARE(opening.path, html);
         QCOMPARE(readAll(mht), BeginnerTutorial());
         const QByteArray page = readAll(html);
         QCOMPARE(page, SinglePageFromMhtml(BeginnerTutorial()));
@@ -217,9 +221,12 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::addColumn<bool>("beginner");
         QTest::addColumn<int>("expectedOpenCalls");
-        QTest::newRow("text file refused: nothing more") << QStringList{QStringLiteral("txt")} << false << 1;
+        QTest::addColumn<QString>("lastWritten");
+        QTest::newRow("text file refused: nothing more")
+            << QStringList{QStringLiteral("txt")} << false << 1 << AdvancedTutorialFileName();
         QTest::newRow("archive and page both refused: two tries, nothing more")
-            << QStringList{QStringLiteral("mht"), QStringLiteral("html")} << true << 2;
+            << QStringList{QStringLiteral("mht"), QStringLiteral("html")} << true << 2
+            << QStringLiteral("正则表达式30分钟入门教程.html");
     }
 
     void otherRefusalsAreNotMended()
@@ -227,13 +234,19 @@ private slots:
         QFETCH(QStringList, refused);
         QFETCH(bool, beginner);
         QFETCH(int, expectedOpenCalls);
+        QFETCH(QString, lastWritten);
         QTemporaryDir dir;
         RecordingOpener opener;
         opener.refusedSuffixes = refused;
         opener.install();
-        OpenTutorialIn(dir.path(), beginner ? BeginnerTutorial() : AdvancedTutorial(),
-                       beginner ? BeginnerTutorialFileName() : AdvancedTutorialFileName());
+        const TutorialOpening opening =
+            OpenTutorialIn(dir.path(), beginner ? BeginnerTutorial() : AdvancedTutorial(),
+                           beginner ? BeginnerTutorialFileName() : AdvancedTutorialFileName());
         QCOMPARE(opener.opened.size(), expectedOpenCalls);
+        // Written, not opened: the caller is told which file the user can open by hand.
+        QVERIFY(opening.written);
+        QVERIFY(!opening.opened);
+        QCOMPARE(opening.path, dir.filePath(lastWritten));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), expectedOpenCalls);
     }
 
