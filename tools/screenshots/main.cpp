@@ -3,6 +3,8 @@
 // matches highlighted with a result row selected, and a rejected expression marked:
 //   <folder>/page<N>-design.png, <folder>/page<N>-maximised.png   (N = 0, 1, 2)
 //   <folder>/search-highlight.png, <folder>/search-error.png
+// and of a search that lasts, with its progress in the header and after it was stopped:
+//   <folder>/search-progress.png, <folder>/search-stopped.png
 
 #include "EditBox.h"
 #include "MainWindow.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -79,6 +82,26 @@ bool writeSearchPictures(MainWindow& window, const QDir& folder)
     return ok;
 }
 
+// A search that lasts: a thousand quick matches, then a start where a nested loop backtracks.
+// Its progress shows in the header with the 停止 label, which then stops it.
+bool writeProgressPicture(MainWindow& window, const QDir& folder)
+{
+    window.pageTabs().setCurrentIndex(0);
+    window.optionsBar().autoPreviewBox()->setChecked(true);
+    window.searchPage().subjectBox()->setPlainText(QStringLiteral("y") + QStringLiteral("a").repeated(1000) +
+                                                   QStringLiteral("x").repeated(4 << 20));
+    window.searchPage().expressionBox()->setPlainText(QStringLiteral("a|(x+x+)+y"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.searchPage().stopLabel()->isVisible() && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    bool ok = writeWindow(window, folder, QStringLiteral("search-progress.png"));
+    window.searchPage().runs()->stop();
+    window.searchPage().runs()->waitUntilShown();
+    ok = writeWindow(window, folder, QStringLiteral("search-stopped.png")) && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +140,7 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         ok = writePages(window, folder, QStringLiteral("design")) && ok;
         ok = writeSearchPictures(window, folder) && ok;
+        ok = writeProgressPicture(window, folder) && ok;
         window.close();
     }
     {
