@@ -1,11 +1,14 @@
 // Renders the main window offscreen and writes one PNG per page, at the design size and
-// maximised on a 1280 x 1024 screen, and two of the search page at the design size: its
-// matches highlighted with a result row selected, and a rejected expression marked:
+// maximised on a 1280 x 1024 screen, and more of the search page at the design size: its matches
+// highlighted with a result row selected, a rejected expression marked, a search that lasts with
+// its progress in the header and after it was stopped, and a GBK file opened into 搜索文本, as it
+// opens and with invisible characters shown:
 //   <folder>/page<N>-design.png, <folder>/page<N>-maximised.png   (N = 0, 1, 2)
 //   <folder>/search-highlight.png, <folder>/search-error.png
-// and of a search that lasts, with its progress in the header and after it was stopped:
 //   <folder>/search-progress.png, <folder>/search-stopped.png
+//   <folder>/files-gbk-open.png, <folder>/files-invisible.png
 
+#include "BoxFileOpener.h"
 #include "EditBox.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
@@ -13,13 +16,16 @@
 #include "ReportList.h"
 #include "SearchPage.h"
 #include "SearchResultModel.h"
+#include "ViewOptions.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -102,6 +108,40 @@ bool writeProgressPicture(MainWindow& window, const QDir& folder)
     return ok;
 }
 
+// A log in GBK with CR LF, tabs, trailing blanks and a no-break space, opened into 搜索文本 as
+// Ctrl+O opens it; then the same with invisible characters shown.
+bool writeFilePictures(MainWindow& window, const QDir& folder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("服务日志.txt"));
+    {
+        QFile file(path);
+        QStringEncoder gbk("GB18030");
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(gbk.encode(QStringLiteral("2024-06-11\t登录成功\t用户=张三  \r\n"
+                                                 "2024-06-11\t上传失败\t原因=磁盘已满\r\n"
+                                                 "2024-06-12\t退出\u00a0\t用户=李四\r\n"))) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    window.pageTabs().setCurrentIndex(0);
+    window.optionsBar().autoPreviewBox()->setChecked(true);
+    window.searchPage().expressionBox()->setPlainText(QStringLiteral("\\t(\\S+)\\t"));
+    BoxFileOpener* opener = window.searchPage().fileOpener();
+    QEventLoop loop;
+    QObject::connect(opener, &BoxFileOpener::opened, &loop, &QEventLoop::quit);
+    QObject::connect(opener, &BoxFileOpener::refused, &loop, &QEventLoop::quit);
+    opener->open(path);
+    loop.exec();
+    window.searchPage().runs()->waitUntilShown();
+    bool ok = writeWindow(window, folder, QStringLiteral("files-gbk-open.png"));
+    window.viewOptions().setShowInvisibleCharacters(true);
+    ok = writeWindow(window, folder, QStringLiteral("files-invisible.png")) && ok;
+    window.viewOptions().setShowInvisibleCharacters(false);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,6 +181,7 @@ int main(int argc, char** argv)
         ok = writePages(window, folder, QStringLiteral("design")) && ok;
         ok = writeSearchPictures(window, folder) && ok;
         ok = writeProgressPicture(window, folder) && ok;
+        ok = writeFilePictures(window, folder) && ok;
         window.close();
     }
     {
