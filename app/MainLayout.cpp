@@ -2,6 +2,8 @@
 
 #include "ColumnFit.h"
 
+#include <algorithm>
+
 FormGeometry DesignFormGeometry()
 {
     FormGeometry g;
@@ -90,6 +92,43 @@ FormGeometry ComputeMainLayout(FormGeometry g, int W, int H, int T)
     g.超级链接框1.top = b;
     g.语法.height = g.超级链接框3.top - g.语法.top;
     return g;
+}
+
+bool KeepBoxesOpen(std::vector<BoxSectionGeometry>& sections, int pageHeight, int boxMinimum)
+{
+    // What a section needs from the top of its header to the top of the next one (or to the
+    // page's bottom): the header less the line the box shares with it, the box, then its bar
+    // or the 10 pixels below the last box.
+    const auto need = [boxMinimum](const BoxSectionGeometry& s) {
+        return s.header.height - 1 + boxMinimum + (s.splitter ? s.splitter->height : 10);
+    };
+    int total = sections.empty() ? 0 : sections.front().header.top;
+    for (const BoxSectionGeometry& s : sections)
+        total += need(s);
+    const bool roomForAll = pageHeight >= total;
+
+    bool moved = false;
+    int headerTop = sections.empty() ? 0 : sections.front().header.top;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        BoxSectionGeometry& s = sections[i];
+        if (!s.splitter) {
+            headerTop = 0;
+            continue;
+        }
+        int top = std::max(s.splitter->top, headerTop + s.header.height - 1 + boxMinimum);
+        if (roomForAll) {
+            int below = 0;
+            for (std::size_t k = i + 1; k < sections.size(); ++k)
+                below += need(sections[k]);
+            top = std::min(top, pageHeight - s.splitter->height - below);
+        }
+        if (top != s.splitter->top) {
+            s.splitter->top = top;
+            moved = true;
+        }
+        headerTop = top + s.splitter->height;
+    }
+    return moved;
 }
 
 int SymbolButtonWidth(const QString& symbol)

@@ -178,16 +178,30 @@ void MainWindow::LayoutMainWindow()
     applyFormGeometry(ComputeMainLayout(readFormGeometry(), width(), height(), pageTabs().tabHeaderHeight()));
 }
 
+void MainWindow::LayoutKeepingBoxesOpen()
+{
+    const int w = width();
+    const int h = height();
+    const int t = pageTabs().tabHeaderHeight();
+    FormGeometry g = ComputeMainLayout(readFormGeometry(), w, h, t);
+    const bool searchMoved = KeepBoxesOpen(g.searchPage, g.pageFrame.height, boxLineHeight());
+    const bool replaceMoved = KeepBoxesOpen(g.replacePage, g.pageFrame.height, boxLineHeight());
+    if (searchMoved || replaceMoved)
+        g = ComputeMainLayout(g, w, h, t);
+    applyFormGeometry(g);
+}
+
 void MainWindow::onSplitterDragged(SplitterBar* bar, int /*oldTop*/, int newTop)
 {
     bar->setTop(newTop);
-    LayoutMainWindow();
+    LayoutKeepingBoxesOpen();
 }
 
 void MainWindow::onCreated()
 {
     LoadSettings(*this);
     keepPlacementUsable();
+    LayoutKeepingBoxesOpen();
     BuildSyntaxReference(*this);
     BuildClassicCatalogue(*this);
     // The syntax list takes the row height of the result list.
@@ -198,12 +212,17 @@ void MainWindow::onCreated()
 QSize MainWindow::minimumClientSize() const
 {
     const FormGeometry design = DesignFormGeometry();
-    const EditBox* last = replacePage().resultBox();
-    const int oneLine = last->fontMetrics().lineSpacing() + 2 * last->frameWidth() +
-                        2 * int(last->document()->documentMargin());
     const int pageTop = design.符框.height + pageTabs().tabHeaderHeight() + 4;
     // The page's layout keeps 10 below its last box.
-    return {design.框4.left + design.框4.width, pageTop + design.replacePage.back().box.top + oneLine + 10};
+    return {design.框4.left + design.框4.width,
+            pageTop + design.replacePage.back().box.top + boxLineHeight() + 10};
+}
+
+int MainWindow::boxLineHeight() const
+{
+    const EditBox* box = replacePage().resultBox();
+    return box->fontMetrics().lineSpacing() + 2 * box->frameWidth() +
+           2 * int(box->document()->documentMargin());
 }
 
 void MainWindow::keepPlacementUsable()
@@ -263,5 +282,5 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    LayoutMainWindow();
+    LayoutKeepingBoxesOpen();
 }

@@ -37,11 +37,16 @@ public:
 
     // Places and sizes the components from the client size and the tops of the five bars.
     void LayoutMainWindow();
+    // LayoutMainWindow after moving any bar that would leave a box without a line of text
+    // (KeepBoxesOpen): after a drag, a change of size and reading the settings.
+    void LayoutKeepingBoxesOpen();
 
     // The smallest client size at which every component is whole and usable at the design tops of
     // the bars: the options bar whole, and the replace page's last box with its header and a
     // line of text.
     QSize minimumClientSize() const;
+    // The height of a text box that shows one line of text: the least a box keeps.
+    int boxLineHeight() const;
 
     // The splitter handling: the bar takes the new top, then the layout runs.
     void onSplitterDragged(SplitterBar* bar, int oldTop, int newTop);

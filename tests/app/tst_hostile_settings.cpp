@@ -203,7 +203,7 @@ private slots:
         QTest::newRow("invalid GB18030 bytes and a NUL byte")
             << section + QByteArray("\x81\x30\xff\x00=\r\n", 7) +
                    gbk(QStringLiteral("当前栏目=2\r\n分隔条_搜索2=")) + QByteArray("\x80\x00 7\r\n", 6)
-            << QStringList{QStringLiteral("page=2"), QStringLiteral("分隔条_搜索2=0")};
+            << QStringList{QStringLiteral("page=2"), QStringLiteral("分隔条_搜索2=lowest")};
         QTest::newRow("section and keys repeated, lines without =")
             << section +
                    gbk(QStringLiteral("参数_匹配多行=真\r\n参数_匹配多行=假\r\nno equals\r\n[正则调试器]\r\n"
@@ -230,6 +230,9 @@ private slots:
         QStringList left;
         {
             auto w = start(m_path);
+            // A bar read as 0 stops where the box above it keeps a line: 表达式 starts at 171.
+            expected.replaceInStrings(QStringLiteral("=lowest"),
+                                      QStringLiteral("=%1").arg(171 + w->boxLineHeight()));
             QCOMPARE(restoredState(*w), expected);
             useTheWindow(*w);
             left = restoredState(*w);
@@ -238,6 +241,38 @@ private slots:
         auto again = start(m_path);
         QCOMPARE(restoredState(*again), left);
         again->close();
+    }
+
+    // Stored bar tops that would hide a box, or leave it without a line of text, are moved so
+    // that every box of both pages keeps one; the next close stores the moved tops.
+    void barsThatWouldHideABox_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::newRow("first search bar far down") << QStringLiteral("分隔条_搜索1=600\r\n");
+        QTest::newRow("second search bar onto the first") << QStringLiteral("分隔条_搜索2=140\r\n");
+        QTest::newRow("replace bars at the top")
+            << QStringLiteral("分隔条_替换1=0\r\n分隔条_替换2=0\r\n分隔条_替换3=0\r\n");
+        QTest::newRow("negative and huge tops")
+            << QStringLiteral("分隔条_替换1=-2147483648\r\n分隔条_替换3=2147483647\r\n");
+    }
+
+    void barsThatWouldHideABox()
+    {
+        QFETCH(QString, entries);
+        QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + entries)));
+        QStringList kept;
+        for (int start = 0; start < 2; ++start) {
+            auto w = this->start(m_path);
+            for (const char* name : {"搜索文本", "表达式", "替换文本", "匹配表达式", "替换表达式"})
+                QVERIFY2(editBox(*w, name)->height() >= w->boxLineHeight(), name);
+            QVERIFY(reportList(*w, "搜索结果")->height() >= w->boxLineHeight());
+            QVERIFY(editBox(*w, "替换结果")->height() >= w->boxLineHeight());
+            const QStringList state = restoredState(*w);
+            if (start == 1)
+                QCOMPARE(state, kept);
+            kept = state;
+            QVERIFY(closesQuietly(*w));
+        }
     }
 
     // A stored placement that cannot be seen, used or painted opens at the design size, centred,

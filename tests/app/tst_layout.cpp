@@ -149,7 +149,9 @@ private slots:
     void minimisedThenRestoredGivesTheSameRectangles();
     void windowAppliesLayoutOnShowAndResize();
     void splitterHandlingMovesBarAndLaysOut();
-    void negativeSizesShowAsNothing();
+    void boxesKeepALineAtAnyBarAndSize();
+    void keepBoxesOpen_data();
+    void keepBoxesOpen();
     void placementRoundTrip_data();
     void placementRoundTrip();
     void placementAppliedBeforeShowIsTheFrame();
@@ -340,7 +342,8 @@ void LayoutTest::splitterHandlingMovesBarAndLaysOut()
     window.pageTabs().setCurrentIndex(0);
     const QRect results = reportList(window, "搜索结果")->geometry();
 
-    // Dragged down by 40 with the mouse: the bar takes its new top and the layout runs.
+    // Dragged down by 40 with the mouse: the bar takes its new top and the layout runs; the box
+    // below keeps a line of text, so the next bar moves down with it.
     SplitterBar* bar = splitterBar(window, "分隔条_搜索1");
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 6));
     QTest::mouseMove(bar, QPoint(20, 46));
@@ -350,8 +353,10 @@ void LayoutTest::splitterHandlingMovesBarAndLaysOut()
     QCOMPARE(formLabel(window, "标签1")->y(), 188);
     QCOMPARE(formLabel(window, "标签22")->y(), 188);
     QCOMPARE(editBox(window, "表达式")->geometry().top(), 211);
-    QCOMPARE(editBox(window, "表达式")->height(), 14);
-    QCOMPARE(reportList(window, "搜索结果")->geometry(), results);
+    QCOMPARE(editBox(window, "表达式")->height(), window.boxLineHeight());
+    QCOMPARE(splitterBar(window, "分隔条_搜索2")->top(), 211 + window.boxLineHeight());
+    QCOMPARE(reportList(window, "搜索结果")->geometry().bottom(), results.bottom());
+    QVERIFY(reportList(window, "搜索结果")->geometry().top() > results.top());
 
     // Esc during a drag cancels it and leaves the window open.
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 6));
@@ -362,7 +367,7 @@ void LayoutTest::splitterHandlingMovesBarAndLaysOut()
     QCOMPARE(bar->top(), 176);
 }
 
-void LayoutTest::negativeSizesShowAsNothing()
+void LayoutTest::boxesKeepALineAtAnyBarAndSize()
 {
     MainWindow window;
     window.show();
@@ -370,10 +375,17 @@ void LayoutTest::negativeSizesShowAsNothing()
     const std::map<QString, QRect> before = snapshot(window);
     const QSize size = window.size();
 
-    // A bar dragged above its box: the box gets no height, and comes back when the bar does.
+    // A bar dragged above its box stops where the box keeps a line, one dragged to the page's
+    // bottom where the boxes below keep theirs; the box comes back when the bar does.
     window.onSplitterDragged(splitterBar(window, "分隔条_替换3"), 314, 250);
-    QCOMPARE(editBox(window, "替换表达式")->height(), 0);
+    QCOMPARE(editBox(window, "替换表达式")->height(), window.boxLineHeight());
+    window.onSplitterDragged(splitterBar(window, "分隔条_替换1"), 136, 2000);
+    for (const char* name : {"替换文本", "匹配表达式", "替换表达式", "替换结果"})
+        QVERIFY2(editBox(window, name)->height() >= window.boxLineHeight(), name);
+    window.onSplitterDragged(splitterBar(window, "分隔条_替换1"), 2000, 136);
+    window.onSplitterDragged(splitterBar(window, "分隔条_替换2"), 0, 225);
     window.onSplitterDragged(splitterBar(window, "分隔条_替换3"), 250, 314);
+    QCOMPARE(editBox(window, "替换表达式")->height(), 54);
 
     // A window asked to be very small keeps its minimum size, at which the last box of the
     // replace page still shows a line; then the old size again: everything back in its place.
@@ -388,6 +400,53 @@ void LayoutTest::negativeSizesShowAsNothing()
     const std::map<QString, QRect> after = snapshot(window);
     for (const auto& [name, rect] : before)
         QVERIFY2(after.at(name) == rect, qPrintable(name));
+}
+
+// Bars of the search page (design tops 136 and 225) moved so that every box keeps 24 pixels;
+// the page of the design is 514 high.
+void LayoutTest::keepBoxesOpen_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<QList<int>>("tops");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("design tops stay") << 514 << QList<int>{136, 225} << QList<int>{136, 225} << false;
+    // The first box starts at 31: 31 + 24.
+    QTest::newRow("first bar above its box") << 514 << QList<int>{20, 225} << QList<int>{55, 225} << true;
+    // The second header at 148, its box at 171: 171 + 24.
+    QTest::newRow("second bar onto its header")
+        << 514 << QList<int>{136, 150} << QList<int>{136, 195} << true;
+    QTest::newRow("first bar pushes the second")
+        << 514 << QList<int>{200, 225} << QList<int>{200, 259} << true;
+    // Below the second bar: its 12, the last header less one, 24 and 10: 514 - 69.
+    QTest::newRow("second bar at the bottom") << 514 << QList<int>{136, 900} << QList<int>{136, 445} << true;
+    QTest::newRow("first bar at the bottom") << 514 << QList<int>{900, 225} << QList<int>{386, 445} << true;
+    QTest::newRow("a page too small for every box: only the boxes above the bars kept")
+        << 100 << QList<int>{20, 300} << QList<int>{55, 300} << true;
+    QTest::newRow("minimised: nothing pushed up")
+        << -54 << QList<int>{136, 225} << QList<int>{136, 225} << false;
+}
+
+void LayoutTest::keepBoxesOpen()
+{
+    QFETCH(int, pageHeight);
+    QFETCH(QList<int>, tops);
+    QFETCH(QList<int>, kept);
+    QFETCH(bool, moved);
+    std::vector<BoxSectionGeometry> sections = DesignFormGeometry().searchPage;
+    sections[0].splitter->top = tops[0];
+    sections[1].splitter->top = tops[1];
+    sections = ComputeMainLayout(
+                   [&] {
+                       FormGeometry g = DesignFormGeometry();
+                       g.searchPage = sections;
+                       return g;
+                   }(),
+                   FormClientWidth, pageHeight + 54, 20)
+                   .searchPage;
+    QCOMPARE(KeepBoxesOpen(sections, pageHeight, 24), moved);
+    QCOMPARE(sections[0].splitter->top, kept[0]);
+    QCOMPARE(sections[1].splitter->top, kept[1]);
 }
 
 void LayoutTest::placementRoundTrip_data()
