@@ -201,7 +201,6 @@ void MainWindow::onCreated()
 {
     LoadSettings(*this);
     keepPlacementUsable();
-    LayoutKeepingBoxesOpen();
     BuildSyntaxReference(*this);
     BuildClassicCatalogue(*this);
     // The syntax list takes the row height of the result list.

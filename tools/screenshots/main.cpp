@@ -94,8 +94,10 @@ bool writeProgressPicture(MainWindow& window, const QDir& folder)
 {
     window.pageTabs().setCurrentIndex(0);
     window.optionsBar().autoPreviewBox()->setChecked(true);
-    window.searchPage().subjectBox()->setPlainText(QStringLiteral("y") + QStringLiteral("a").repeated(1000) +
-                                                   QStringLiteral("x").repeated(4 << 20));
+    // Short lines: one long line would cost the text box seconds of layout.
+    window.searchPage().subjectBox()->setPlainText(
+        QStringLiteral("y") + QStringLiteral("a").repeated(1000) + QStringLiteral("\n") +
+        QString(QStringLiteral("x").repeated(60) + u'\n').repeated(100));
     window.searchPage().expressionBox()->setPlainText(QStringLiteral("a|(x+x+)+y"));
     QElapsedTimer waited;
     waited.start();
