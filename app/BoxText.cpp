@@ -36,6 +36,20 @@ bool holdsHeld(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isHeld(c.unicode()); });
 }
 
+// The whole text replaced in one edit, so that the box raises its text-changed signal once, for
+// the whole new text (and keeps one undo step when the document keeps a history); the caret at
+// the start.
+void replaceWholeText(QPlainTextEdit* box, const QString& text)
+{
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    InsertBoxText(cursor, text);
+    cursor.endEditBlock();
+    box->moveCursor(QTextCursor::Start);
+}
+
 } // namespace
 
 // The document's characters with its block ends as LF and each stand-in as what it holds.
@@ -80,18 +94,11 @@ void SetBoxText(QPlainTextEdit* box, const QString& text)
         box->setPlainText(text);
         return;
     }
-    // One edit, so that the box raises its text-changed signal once, for the whole new text.
     QTextDocument* document = box->document();
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    InsertBoxText(cursor, text);
-    cursor.endEditBlock();
+    replaceWholeText(box, text);
     document->setUndoRedoEnabled(undo);
-    box->moveCursor(QTextCursor::Start);
 }
 
 void ReplaceBoxText(QPlainTextEdit* box, const QString& text)
@@ -101,13 +108,7 @@ void ReplaceBoxText(QPlainTextEdit* box, const QString& text)
         SetBoxText(box, text);
         return;
     }
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    InsertBoxText(cursor, text);
-    cursor.endEditBlock();
-    box->moveCursor(QTextCursor::Start);
+    replaceWholeText(box, text);
 }
 
 void InsertBoxText(QTextCursor& cursor, const QString& text)
