@@ -15,6 +15,7 @@
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +101,14 @@ public:
 
     void setNumber(Setting setting, int value) override
     {
+        // A bar's top and the window's rectangle are pixel coordinates, which Qt bounds by
+        // QWIDGETSIZE_MAX: a stored value beyond that (the file's numbers reach the ends of the
+        // int range) is taken at the bound, so that the layout's and QRect's sums of two
+        // coordinates cannot overflow.
+        const bool coordinate = setting == Setting::WindowLeft || setting == Setting::WindowTop ||
+                                setting == Setting::WindowWidth || setting == Setting::WindowHeight;
+        if (coordinate || splitterBar(setting))
+            value = std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (SplitterBar* bar = splitterBar(setting)) {
             // As after a drag: the bar takes its top, then the boxes follow it.
             bar->setTop(value);
