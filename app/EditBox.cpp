@@ -141,9 +141,7 @@ void EditBox::wheelEvent(QWheelEvent* event)
         return;
     }
     // The window zooms every box and the table together, so the box does not zoom itself.
-    m_wheelAngle += event->angleDelta().y();
-    const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
-    m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    const int steps = m_wheelNotches.add(event);
     if (steps != 0)
         emit zoomRequested(steps);
     event->accept();

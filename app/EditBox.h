@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WheelNotches.h"
+
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -110,6 +112,6 @@ private:
     QString m_toolTipWithoutMark;
     mutable std::optional<QString> m_text;
     bool m_acceptsFiles = false;
-    int m_wheelAngle = 0; // the part of a notch that a touchpad has turned so far
+    WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps
     QList<QAction*> m_contextActions;
 };

@@ -131,8 +131,8 @@ QRect FormLabel::captionRect() const
     const QRect whole = rect().adjusted(1, 1, -1, -1);
     const QRect free = freeRect();
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    // Centred on the whole header, as the form lays it, while that keeps it in the free part;
-    // centred on the free part otherwise, and no wider than it.
+    // Centred on the whole header, as the form lays it, while that keeps it clear of the labels;
+    // centred on the free stretch otherwise, and no wider than it.
     const int left = whole.left() + (whole.width() - textWidth) / 2;
     if (left >= free.left() && left + textWidth - 1 <= free.right())
         return {left, whole.top(), textWidth, whole.height()};

@@ -10,7 +10,7 @@
 //
 // A header's caption keeps clear of the labels lying over its left end and of its end label: it
 // is centred on the whole header as the form has it when that leaves it clear of them, centred
-// on the part between them otherwise, and cut with an ellipsis when even that part is too
+// on the space between them otherwise, and cut with an ellipsis when even that space is too
 // narrow, the whole caption then being the header's tooltip.
 class FormLabel : public QLabel
 {
@@ -61,7 +61,7 @@ protected:
 
 private:
     void layOutEndLabel();
-    // The part of the header clear of the labels over it, inside the border.
+    // The stretch of the header clear of the labels over it, inside the border.
     QRect freeRect() const;
 
     Kind m_kind;

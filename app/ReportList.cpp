@@ -69,9 +69,7 @@ void ReportList::wheelEvent(QWheelEvent* event)
         QTableView::wheelEvent(event);
         return;
     }
-    m_wheelAngle += event->angleDelta().y();
-    const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
-    m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    const int steps = m_wheelNotches.add(event);
     if (steps != 0)
         emit zoomRequested(steps);
     event->accept();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WheelNotches.h"
+
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -39,7 +41,7 @@ private:
     void applyRowHeight();
 
     int m_itemRowHeight = 0;
-    int m_wheelAngle = 0; // the part of a notch that a touchpad has turned so far
+    WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps
     QColor m_selectionColor;
     QColor m_selectionTextColor;
 };
