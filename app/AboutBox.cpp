@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QtGlobal>
 
-QString AboutText(const QString& settingsPath, const QString& tutorialDirectory)
+QString aboutText(const QString& settingsPath, const QString& tutorialDirectory)
 {
     return QStringLiteral("Tarsel正则调试器 %1\n\n"
                           "编写、调试和学习 JavaScript/VBScript 风格正则表达式的工具。\n\n"
@@ -14,7 +14,7 @@ QString AboutText(const QString& settingsPath, const QString& tutorialDirectory)
              QString::fromLatin1(qVersion()));
 }
 
-void ShowAboutBox(QWidget* window, const QString& text)
+void showAboutBox(QWidget* window, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("关于 Tarsel正则调试器"), text,
                                 QMessageBox::Ok, window);

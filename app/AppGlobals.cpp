@@ -1,6 +1,6 @@
 #include "AppGlobals.h"
 
-AppGlobals& Globals()
+AppGlobals& globals()
 {
     static AppGlobals instance;
     return instance;
@@ -8,7 +8,7 @@ AppGlobals& Globals()
 
 void ReleaseGlobals()
 {
-    AppGlobals& g = Globals();
+    AppGlobals& g = globals();
     g.IniPath.clear();
     g.IniShippedPath.clear();
     g.IniSection.clear();

@@ -37,20 +37,20 @@ struct AppGlobals
     QList<ClassicEntry> ClassicEntries; // entry k belongs to combo box item k
     RegexEngineFactory EngineFactory = defaultEngineFactory(); // tests replace it
     std::function<void(QWidget* window, const QString& message)> CloseNotice =
-        ShowCloseNotice; // tests replace it
+        showCloseNotice; // tests replace it
     // The file dialogs and the notice of a file that could not be opened, saved or exported;
     // tests replace them, so that no dialog waits for an answer.
     std::function<QString(QWidget* parent, const QString& title, const QString& filter)> ChooseOpenPath =
-        ChooseFileToOpen;
+        chooseFileToOpen;
     std::function<QString(QWidget* parent, const QString& title, const QString& filter)> ChooseSavePath =
-        ChooseFileToSave;
-    std::function<void(QWidget* window, const QString& message)> FileNotice = ShowFileNotice;
+        chooseFileToSave;
+    std::function<void(QWidget* window, const QString& message)> FileNotice = showFileNotice;
     // The about box of the version link; tests replace it.
-    std::function<void(QWidget* window, const QString& text)> AboutNotice = ShowAboutBox;
+    std::function<void(QWidget* window, const QString& text)> AboutNotice = showAboutBox;
 };
 
 // The one instance, living for the whole process.
-AppGlobals& Globals();
+AppGlobals& globals();
 
 // Releases the global data; registered at start-up to run once after the event loop.
 void ReleaseGlobals();

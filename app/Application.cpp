@@ -61,14 +61,14 @@ void openTextFile(QWidget* window, const QString& path)
 
 } // namespace
 
-int RunProgram(const MainWindowFactory& makeWindow)
+int runProgram(const MainWindowFactory& makeWindow)
 {
-    return RunProgram(makeWindow, CommandLine{});
+    return runProgram(makeWindow, CommandLine{});
 }
 
-int RunProgram(const MainWindowFactory& makeWindow, const CommandLine& line)
+int runProgram(const MainWindowFactory& makeWindow, const CommandLine& line)
 {
-    AppGlobals& g = Globals();
+    AppGlobals& g = globals();
     g.SyntaxEntries.clear();
     g.ClassicEntries.clear();
     ExitRoutine exitRoutine(&ReleaseGlobals);
@@ -92,7 +92,7 @@ int RunProgram(const MainWindowFactory& makeWindow, const CommandLine& line)
     return 0;
 }
 
-int RunTarselRegex(int argc, char** argv)
+int runTarselRegex(int argc, char** argv)
 {
     // --help and --version answer before the QApplication exists, so that they need no display.
     // Everything else is read from what QApplication leaves of the arguments, once it has taken
@@ -100,18 +100,18 @@ int RunTarselRegex(int argc, char** argv)
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    if (const CommandLine early = ParseCommandLine(raw); early.action == CommandLine::Action::Print) {
+    if (const CommandLine early = parseCommandLine(raw); early.action == CommandLine::Action::Print) {
         write(stdout, early.output);
         return 0;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarsel正则调试器"));
     QApplication::setApplicationVersion(QStringLiteral(TARSEL_VERSION));
-    const CommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments());
     if (line.action != CommandLine::Action::Run) {
         write(line.action == CommandLine::Action::Print ? stdout : stderr, line.output);
         return line.action == CommandLine::Action::Print ? 0 : 2;
     }
-    CloseWindowsOnTerminationSignals();
-    return RunProgram([] { return std::make_unique<MainWindow>(); }, line);
+    closeWindowsOnTerminationSignals();
+    return runProgram([] { return std::make_unique<MainWindow>(); }, line);
 }

@@ -21,8 +21,8 @@ QString defaultIniPath();
 // closed. Needs a QApplication. Returns the exit code, 0. A settings file named on the command
 // line replaces IniPath (and nothing shipped is read in its place); a text file named there is
 // opened into 搜索文本 once the window shows, on a thread of its own.
-int RunProgram(const MainWindowFactory& makeWindow);
-int RunProgram(const MainWindowFactory& makeWindow, const CommandLine& line);
+int runProgram(const MainWindowFactory& makeWindow);
+int runProgram(const MainWindowFactory& makeWindow, const CommandLine& line);
 
-// The real program: QApplication, the real main window, RunProgram.
-int RunTarselRegex(int argc, char** argv);
+// The real program: QApplication, the real main window, runProgram.
+int runTarselRegex(int argc, char** argv);

@@ -9,13 +9,13 @@
 // Both replace the whole text as one step that Ctrl+Z takes back.
 void clearBox(EditBox* box)
 {
-    ReplaceBoxText(box, QString());
+    replaceBoxText(box, QString());
 }
 
 void pasteIntoBox(EditBox* box)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    ReplaceBoxText(box, clipboard ? clipboard->text() : QString());
+    replaceBoxText(box, clipboard ? clipboard->text() : QString());
 }
 
 void copyBox(EditBox* box)

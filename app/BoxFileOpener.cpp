@@ -30,7 +30,7 @@ QString BoxFileOpener::loadingCaption(const QString& caption, const QString& fil
 
 QString BoxFileOpener::openedCaption(const QString& caption, const QString& fileName, TextEncoding encoding)
 {
-    return QStringLiteral("%1 - %2 (%3)").arg(caption, fileName, EncodingName(encoding));
+    return QStringLiteral("%1 - %2 (%3)").arg(caption, fileName, encodingName(encoding));
 }
 
 void BoxFileOpener::open(const QString& path)
@@ -63,9 +63,9 @@ void BoxFileOpener::onFinished(const TextFileContents& contents)
         showCaption(m_shownCaption, m_shownToolTip);
         if (contents.failure == FileFailure::Cancelled)
             return;
-        const QString message = DescribeReadFailure(path, contents);
-        if (Globals().FileNotice)
-            Globals().FileNotice(m_box ? m_box->window() : nullptr, message);
+        const QString message = describeReadFailure(path, contents);
+        if (globals().FileNotice)
+            globals().FileNotice(m_box ? m_box->window() : nullptr, message);
         emit refused(path, message);
         return;
     }
@@ -74,12 +74,12 @@ void BoxFileOpener::onFinished(const TextFileContents& contents)
     m_crlf = contents.text.contains(QLatin1String("\r\n"));
     m_shownCaption = openedCaption(m_caption, QFileInfo(path).fileName(), contents.encoding);
     m_shownToolTip =
-        QStringLiteral("%1\n编码：%2").arg(QDir::toNativeSeparators(path), EncodingName(contents.encoding));
+        QStringLiteral("%1\n编码：%2").arg(QDir::toNativeSeparators(path), encodingName(contents.encoding));
     if (contents.replacedInvalidBytes)
         m_shownToolTip += QStringLiteral("\n有些字节不是这种编码的文字，已换成 \uFFFD");
     showCaption(m_shownCaption, m_shownToolTip);
     if (m_box)
-        SetBoxText(m_box, contents.text);
+        setBoxText(m_box, contents.text);
     emit opened(path);
 }
 

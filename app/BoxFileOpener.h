@@ -13,11 +13,11 @@ struct TextFileContents;
 
 // Opens text files into one edit box. The file is read and decoded off the interface thread
 // (TextFileLoader) while the header above the box says how far the read has come; the text then
-// replaces the box's text as a paste does (SetBoxText), so the preview, the undo history and the
+// replaces the box's text as a paste does (setBoxText), so the preview, the undo history and the
 // settings treat it like any text the user put there. The header then names the file and its
 // encoding after its own caption, which stays as it is; the tooltip gives the whole path. A
 // file that cannot be opened leaves the box's text and the header as they were and is reported
-// through Globals().FileNotice.
+// through globals().FileNotice.
 class BoxFileOpener : public QObject
 {
     Q_OBJECT

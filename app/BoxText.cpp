@@ -45,7 +45,7 @@ void replaceWholeText(QPlainTextEdit* box, const QString& text)
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    InsertBoxText(cursor, text);
+    insertBoxText(cursor, text);
     cursor.endEditBlock();
     box->moveCursor(QTextCursor::Start);
 }
@@ -88,7 +88,7 @@ QString readBoxText(const QTextDocument* document)
     return text;
 }
 
-void SetBoxText(QPlainTextEdit* box, const QString& text)
+void setBoxText(QPlainTextEdit* box, const QString& text)
 {
     if (!holdsHeld(text)) {
         box->setPlainText(text);
@@ -101,17 +101,17 @@ void SetBoxText(QPlainTextEdit* box, const QString& text)
     document->setUndoRedoEnabled(undo);
 }
 
-void ReplaceBoxText(QPlainTextEdit* box, const QString& text)
+void replaceBoxText(QPlainTextEdit* box, const QString& text)
 {
     QTextDocument* document = box->document();
     if (!document->isUndoRedoEnabled()) {
-        SetBoxText(box, text);
+        setBoxText(box, text);
         return;
     }
     replaceWholeText(box, text);
 }
 
-void InsertBoxText(QTextCursor& cursor, const QString& text)
+void insertBoxText(QTextCursor& cursor, const QString& text)
 {
     // The format insertText() would use, without a stand-in's mark.
     QTextCharFormat plain = cursor.charFormat();

@@ -20,12 +20,12 @@ QString readBoxText(const QTextDocument* document);
 
 // Replaces the box's text as setPlainText() does: the undo history cleared, the caret at the
 // start, the box's text-changed signal raised once.
-void SetBoxText(QPlainTextEdit* box, const QString& text);
+void setBoxText(QPlainTextEdit* box, const QString& text);
 
 // Replaces the box's whole text as one step that Ctrl+Z takes back, as a user's own edit is: the
 // caret at the start, the box's text-changed signal raised once when the text changes. A box
-// whose document keeps no undo history gets SetBoxText.
-void ReplaceBoxText(QPlainTextEdit* box, const QString& text);
+// whose document keeps no undo history gets setBoxText.
+void replaceBoxText(QPlainTextEdit* box, const QString& text);
 
 // Inserts the text at the cursor in place of its selection, as QTextCursor::insertText() does.
-void InsertBoxText(QTextCursor& cursor, const QString& text);
+void insertBoxText(QTextCursor& cursor, const QString& text);

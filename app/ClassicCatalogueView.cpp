@@ -56,8 +56,8 @@ void BuildClassicCatalogue(MainWindow& window)
 {
     QComboBox* combo = window.optionsBar().catalogue();
     const QString shownText = combo->currentText();
-    for (const TablePair& line : ParseTableText(ClassicCatalogueText())) {
-        Globals().ClassicEntries.append(ClassicEntry{line.first, line.second});
+    for (const TablePair& line : parseTableText(ClassicCatalogueText())) {
+        globals().ClassicEntries.append(ClassicEntry{line.first, line.second});
         combo->addItem(line.first, 0);
     }
     // Adding the first item makes it current; until the user chooses, none is.
@@ -65,20 +65,20 @@ void BuildClassicCatalogue(MainWindow& window)
     combo->setEditText(shownText);
 }
 
-void OnCatalogueItemChosen(QComboBox* combo)
+void onCatalogueItemChosen(QComboBox* combo)
 {
     const int s = combo->currentIndex();
-    const QList<ClassicEntry>& entries = Globals().ClassicEntries;
+    const QList<ClassicEntry>& entries = globals().ClassicEntries;
     if (s < 0 || s >= entries.size())
         return;
     InsertIntoTarget(entries.at(s).pattern);
 }
 
-void ConnectCatalogueChoice(QComboBox* combo)
+void connectCatalogueChoice(QComboBox* combo)
 {
     auto* watcher = new ListChoiceWatcher(combo);
     QObject::connect(combo, &QComboBox::activated, combo, [combo, watcher] {
         if (watcher->inListEvent())
-            OnCatalogueItemChosen(combo);
+            onCatalogueItemChosen(combo);
     });
 }

@@ -11,10 +11,10 @@ void BuildClassicCatalogue(MainWindow& window);
 // The item-chosen handling: the pattern of the current item's entry goes into the expression
 // box (a group header has the empty pattern, which only removes the selection); nothing when
 // there is no current item.
-void OnCatalogueItemChosen(QComboBox* combo);
+void onCatalogueItemChosen(QComboBox* combo);
 
 // Connects the item-chosen handling to the choices made in the combo box's open list, a click
 // on an item or Enter on the highlighted one. QComboBox raises `activated` also for Enter in
 // its text field, for a completion and when the focus leaves a text field holding an item's
 // title; those insert nothing.
-void ConnectCatalogueChoice(QComboBox* combo);
+void connectCatalogueChoice(QComboBox* combo);

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-void ShowCloseNotice(QWidget* window, const QString& message)
+void showCloseNotice(QWidget* window, const QString& message)
 {
-    if (ClosingOnTerminationSignal()) {
+    if (closingOnTerminationSignal()) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -20,4 +20,4 @@ struct CommandLine
 };
 
 // `arguments` as main() gets them, the program's name first.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const QStringList& arguments);

@@ -94,7 +94,7 @@ void EditBox::insertFromMimeData(const QMimeData* source)
     QTextCursor cursor = textCursor();
     // One undo step of its own, as the paste of QPlainTextEdit is.
     cursor.beginEditBlock();
-    InsertBoxText(cursor, source->text());
+    insertBoxText(cursor, source->text());
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();
@@ -265,7 +265,7 @@ QList<EditBox::MatchMark> EditBox::matchMarks(const QRect& area) const
             const int lineEnd = lineStart + line.textLength();
             const bool lastLine = n == layout->lineCount() - 1;
             const MatchIndexRange range =
-                MatchesMeeting(matches, lineStart, lastLine ? lineEnd + 1 : lineEnd);
+                matchesMeeting(matches, lineStart, lastLine ? lineEnd + 1 : lineEnd);
             for (int i = range.first; i < range.last; ++i) {
                 const int start = matches.start(i);
                 const int end = matches.end(i);

@@ -32,7 +32,7 @@ void AutoPreviewDispatch(MainWindow& w)
         runReplace(w);
 }
 
-void WireMainWindowEvents(MainWindow& w)
+void wireMainWindowEvents(MainWindow& w)
 {
     QObject::connect(&w.optionsBar(), &OptionsBar::optionClicked, &w, [&w] { AutoPreviewDispatch(w); });
 

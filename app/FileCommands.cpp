@@ -25,20 +25,20 @@ enum Page
 
 void tell(MainWindow& window, const QString& message)
 {
-    if (Globals().FileNotice)
-        Globals().FileNotice(&window, message);
+    if (globals().FileNotice)
+        globals().FileNotice(&window, message);
 }
 
 QString chooseOpen(MainWindow& window, const QString& title)
 {
-    const auto& choose = Globals().ChooseOpenPath;
+    const auto& choose = globals().ChooseOpenPath;
     return choose ? choose(&window, title, QStringLiteral("文本文件 (*.txt *.log *.csv *.tsv);;所有文件 (*)"))
                   : QString();
 }
 
 QString chooseSave(MainWindow& window, const QString& title, const QString& filter)
 {
-    const auto& choose = Globals().ChooseSavePath;
+    const auto& choose = globals().ChooseSavePath;
     return choose ? choose(&window, title, filter) : QString();
 }
 
@@ -52,7 +52,7 @@ QAction* addWindowAction(MainWindow& window, const QString& text, const QKeySequ
 
 } // namespace
 
-void OpenFileIntoCurrentPage(MainWindow& window)
+void openFileIntoCurrentPage(MainWindow& window)
 {
     const int page = window.pageTabs().currentIndex();
     BoxFileOpener* opener = page == SearchPageIndex    ? window.searchPage().fileOpener()
@@ -65,7 +65,7 @@ void OpenFileIntoCurrentPage(MainWindow& window)
         opener->open(path);
 }
 
-void SaveReplaceResult(MainWindow& window)
+void saveReplaceResult(MainWindow& window)
 {
     if (window.pageTabs().currentIndex() != ReplacePageIndex)
         return;
@@ -77,12 +77,12 @@ void SaveReplaceResult(MainWindow& window)
     QString text = window.replacePage().resultBox()->text();
     if (source.crlfLineEnds())
         text.replace(u'\n', QStringLiteral("\r\n"));
-    const FileWriteResult result = SaveTextFile(path, text, source.encoding());
+    const FileWriteResult result = saveTextFile(path, text, source.encoding());
     if (!result.ok())
-        tell(window, DescribeSaveFailure(path, result));
+        tell(window, describeSaveFailure(path, result));
 }
 
-void ExportSearchResults(MainWindow& window)
+void exportSearchResults(MainWindow& window)
 {
     SearchPage& page = window.searchPage();
     const std::shared_ptr<const MatchCollection> matches = page.resultModel()->matches();
@@ -90,27 +90,27 @@ void ExportSearchResults(MainWindow& window)
         tell(window, QStringLiteral("搜索结果里还没有匹配项目，没有可以导出的内容。"));
         return;
     }
-    const QString path = chooseSave(window, QStringLiteral("导出结果"), ExportFileFilter());
+    const QString path = chooseSave(window, QStringLiteral("导出结果"), exportFileFilter());
     if (!path.isEmpty())
-        page.exporter()->start(path, matches, ExportFormatForPath(path));
+        page.exporter()->start(path, matches, exportFormatForPath(path));
 }
 
-void WireFileCommands(MainWindow& window)
+void wireFileCommands(MainWindow& window)
 {
     MainWindow* w = &window;
     QAction* open = addWindowAction(window, QStringLiteral("打开文件…"), QKeySequence::Open);
     QAction* save = addWindowAction(window, QStringLiteral("保存替换结果…"), QKeySequence::Save);
     QAction* exportRows =
         addWindowAction(window, QStringLiteral("导出结果…"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    QObject::connect(open, &QAction::triggered, w, [w] { OpenFileIntoCurrentPage(*w); });
-    QObject::connect(save, &QAction::triggered, w, [w] { SaveReplaceResult(*w); });
+    QObject::connect(open, &QAction::triggered, w, [w] { openFileIntoCurrentPage(*w); });
+    QObject::connect(save, &QAction::triggered, w, [w] { saveReplaceResult(*w); });
     // Ctrl+E belongs to the search page; the table's menu works wherever it is shown.
     QObject::connect(exportRows, &QAction::triggered, w, [w] {
         if (w->pageTabs().currentIndex() == SearchPageIndex)
-            ExportSearchResults(*w);
+            exportSearchResults(*w);
     });
     auto* menuExport = new QAction(QStringLiteral("导出结果…"), w);
-    QObject::connect(menuExport, &QAction::triggered, w, [w] { ExportSearchResults(*w); });
+    QObject::connect(menuExport, &QAction::triggered, w, [w] { exportSearchResults(*w); });
 
     ReportList* table = window.searchPage().resultList();
     table->setContextMenuPolicy(Qt::ActionsContextMenu);

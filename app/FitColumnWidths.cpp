@@ -12,8 +12,8 @@ namespace {
 // Beyond this many rows the width of a content-sized column is measured on a sample: the
 // rows on the screen and the rows of the longest texts of the column, which the view's own
 // sizing (the first thousand rows) could miss.
-constexpr int kSampledAbove = 1000;
-constexpr int kLongestSampled = 16;
+constexpr int SampledAbove = 1000;
+constexpr int LongestSampled = 16;
 
 QList<int> visibleRows(const QTableView* list)
 {
@@ -37,7 +37,7 @@ QList<int> visibleRows(const QTableView* list)
 void fitToContent(QTableView* list, int column)
 {
     QAbstractItemModel* model = list->model();
-    if (model->rowCount() <= kSampledAbove) {
+    if (model->rowCount() <= SampledAbove) {
         list->resizeColumnToContents(column);
         return;
     }
@@ -49,7 +49,7 @@ void fitToContent(QTableView* list, int column)
     };
     for (int row : visibleRows(list))
         measure(row);
-    for (int row : LongestCellRows(*model, column, kLongestSampled))
+    for (int row : longestCellRows(*model, column, LongestSampled))
         measure(row);
     QHeaderView* header = list->horizontalHeader();
     if (!header->isHidden())
@@ -62,7 +62,7 @@ void fitToContent(QTableView* list, int column)
 // little of the largest can hold the widest cell; those are measured by the view itself.
 void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& advances)
 {
-    constexpr qreal kSlack = 2.0;
+    constexpr qreal Slack = 2.0;
     QAbstractItemModel* model = list->model();
     const int rows = model->rowCount();
     qreal widest = 0;
@@ -85,7 +85,7 @@ void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& adva
         const QModelIndex index = model->index(row, column);
         const bool known =
             row < advances.size() && advances[row] >= 0 && plainLine(index.data(Qt::DisplayRole).toString());
-        if (known && advances[row] < widest - kSlack)
+        if (known && advances[row] < widest - Slack)
             continue;
         width = std::max(width, list->sizeHintForIndex(index).width() + grid);
     }
@@ -112,10 +112,10 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
 {
     if (!list || !list->model())
         return;
-    const QList<ColumnWidthCode> codes = DecideColumnWidths(*list->model());
+    const QList<ColumnWidthCode> codes = decideColumnWidths(*list->model());
     for (int k = 0; k < codes.size(); ++k) {
         if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn &&
-            list->model()->rowCount() <= kSampledAbove)
+            list->model()->rowCount() <= SampledAbove)
             fitToMeasuredContent(list, k, advances);
         else if (codes[k] == ColumnWidthCode::FitContent)
             fitToContent(list, k);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-FormGeometry DesignFormGeometry()
+FormGeometry designFormGeometry()
 {
     FormGeometry g;
     g.符框 = {0, 0, 679, 30};
@@ -68,7 +68,7 @@ void layOutBoxSections(std::vector<BoxSectionGeometry>& sections, int pageHeight
 
 } // namespace
 
-FormGeometry ComputeMainLayout(FormGeometry g, int W, int H, int T)
+FormGeometry computeMainLayout(FormGeometry g, int W, int H, int T)
 {
     // 1-2. The symbol bar across the top, the tabbed container below it.
     g.符框 = {0, 0, W, g.符框.height};
@@ -94,7 +94,7 @@ FormGeometry ComputeMainLayout(FormGeometry g, int W, int H, int T)
     return g;
 }
 
-bool KeepBoxesOpen(std::vector<BoxSectionGeometry>& sections, int pageHeight, int boxMinimum)
+bool keepBoxesOpen(std::vector<BoxSectionGeometry>& sections, int pageHeight, int boxMinimum)
 {
     // What a section needs from the top of its header to the top of the next one (or to the
     // page's bottom): the header less the line the box shares with it, the box, then its bar
@@ -131,7 +131,7 @@ bool KeepBoxesOpen(std::vector<BoxSectionGeometry>& sections, int pageHeight, in
     return moved;
 }
 
-int SymbolButtonWidth(const QString& symbol)
+int symbolButtonWidth(const QString& symbol)
 {
-    return 6 * int(Gb18030Length(symbol)) + 5;
+    return 6 * int(gb18030Length(symbol)) + 5;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The arithmetic of LayoutMainWindow over plain rectangles, without widgets: the main window
-// reads its components' rectangles into a FormGeometry, runs ComputeMainLayout and applies the
+// reads its components' rectangles into a FormGeometry, runs computeMainLayout and applies the
 // result. Values are passed on as computed, zero or negative included.
 
 struct LayoutRect
@@ -52,20 +52,20 @@ struct FormGeometry
 };
 
 // The rectangles of the form as designed, before any layout has run.
-FormGeometry DesignFormGeometry();
+FormGeometry designFormGeometry();
 
 // One run of LayoutMainWindow: from the current rectangles, the window's client width and
 // height and the tab header height of 选择夹, the rectangles after the layout.
-FormGeometry ComputeMainLayout(FormGeometry g, int clientWidth, int clientHeight, int tabHeaderHeight);
+FormGeometry computeMainLayout(FormGeometry g, int clientWidth, int clientHeight, int tabHeaderHeight);
 
-// Moves the bars of one page's sections (laid out by ComputeMainLayout) so that every box keeps
+// Moves the bars of one page's sections (laid out by computeMainLayout) so that every box keeps
 // at least `boxMinimum` pixels below its header: a bar never comes within that of the header
 // above it, and never so low that the boxes below it lose theirs. The second rule holds only
 // while the page is tall enough for every box's minimum (a minimised window is not). Returns
-// whether a bar moved; ComputeMainLayout then lays the page out again.
-bool KeepBoxesOpen(std::vector<BoxSectionGeometry>& sections, int pageHeight, int boxMinimum);
+// whether a bar moved; computeMainLayout then lays the page out again.
+bool keepBoxesOpen(std::vector<BoxSectionGeometry>& sections, int pageHeight, int boxMinimum);
 
 // The symbol bar's buttons stand side by side without gaps from this left, each 6 pixels wide
 // per byte of its caption in GB18030 (the ANSI text of the form), plus 5.
 inline constexpr int SymbolBarFirstLeft = 5;
-int SymbolButtonWidth(const QString& symbol);
+int symbolButtonWidth(const QString& symbol);

@@ -64,9 +64,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     setMinimumSize(minimumClientSize());
     // The order matters: the form exists before anything is connected to it, and the
     // created handling comes last.
-    WireMainWindowEvents(*this);
-    WireFileCommands(*this);
-    ConnectReferenceAids(*this);
+    wireMainWindowEvents(*this);
+    wireFileCommands(*this);
+    connectReferenceAids(*this);
     useDesktopOpenerForTutorials();
     onCreated();
 }
@@ -94,7 +94,7 @@ void MainWindow::buildForm()
     p.tabs->setCurrentIndex(1);
     // The options bar lies over the tab strip, to the right of the page tabs.
     p.optionsBar->raise();
-    applyFormGeometry(DesignFormGeometry());
+    applyFormGeometry(designFormGeometry());
 
     p.viewOptions = new ViewOptions(this);
     for (EditBox* box : editBoxes())
@@ -175,26 +175,26 @@ void MainWindow::applyFormGeometry(const FormGeometry& g)
 
 void MainWindow::LayoutMainWindow()
 {
-    applyFormGeometry(ComputeMainLayout(readFormGeometry(), width(), height(), pageTabs().tabHeaderHeight()));
+    applyFormGeometry(computeMainLayout(readFormGeometry(), width(), height(), pageTabs().tabHeaderHeight()));
 }
 
-void MainWindow::LayoutKeepingBoxesOpen()
+void MainWindow::layoutKeepingBoxesOpen()
 {
     const int w = width();
     const int h = height();
     const int t = pageTabs().tabHeaderHeight();
-    FormGeometry g = ComputeMainLayout(readFormGeometry(), w, h, t);
-    const bool searchMoved = KeepBoxesOpen(g.searchPage, g.pageFrame.height, boxLineHeight());
-    const bool replaceMoved = KeepBoxesOpen(g.replacePage, g.pageFrame.height, boxLineHeight());
+    FormGeometry g = computeMainLayout(readFormGeometry(), w, h, t);
+    const bool searchMoved = keepBoxesOpen(g.searchPage, g.pageFrame.height, boxLineHeight());
+    const bool replaceMoved = keepBoxesOpen(g.replacePage, g.pageFrame.height, boxLineHeight());
     if (searchMoved || replaceMoved)
-        g = ComputeMainLayout(g, w, h, t);
+        g = computeMainLayout(g, w, h, t);
     applyFormGeometry(g);
 }
 
 void MainWindow::onSplitterDragged(SplitterBar* bar, int /*oldTop*/, int newTop)
 {
     bar->setTop(newTop);
-    LayoutKeepingBoxesOpen();
+    layoutKeepingBoxesOpen();
 }
 
 void MainWindow::onCreated()
@@ -205,12 +205,12 @@ void MainWindow::onCreated()
     BuildClassicCatalogue(*this);
     // The syntax list takes the row height of the result list.
     syntaxPage().syntaxList()->setItemRowHeight(searchPage().resultList()->itemRowHeight());
-    Globals().ReadyFlag = true;
+    globals().ReadyFlag = true;
 }
 
 QSize MainWindow::minimumClientSize() const
 {
-    const FormGeometry design = DesignFormGeometry();
+    const FormGeometry design = designFormGeometry();
     const int pageTop = design.符框.height + pageTabs().tabHeaderHeight() + 4;
     // The page's layout keeps 10 below its last box.
     return {design.框4.left + design.框4.width,
@@ -237,7 +237,7 @@ void MainWindow::keepPlacementUsable()
     const QRect primaryArea = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     // The stored values as they were read, before the minimum size could round them up.
     const QRect stored = placement().requestedFrame();
-    const QRect usable = UsableFrame(stored, areas, primaryArea, DesignFrameSize, minimumSize());
+    const QRect usable = usableFrame(stored, areas, primaryArea, DesignFrameSize, minimumSize());
     if (usable != stored)
         placement().setFrame(usable);
 }
@@ -281,5 +281,5 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    LayoutKeepingBoxesOpen();
+    layoutKeepingBoxesOpen();
 }

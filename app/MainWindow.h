@@ -38,9 +38,9 @@ public:
     // Places and sizes the components from the client size and the tops of the five bars.
     void LayoutMainWindow();
     // LayoutMainWindow after moving any bar that would leave a box without a line of text
-    // (KeepBoxesOpen): after a drag and at every change of size, the first when the window is
+    // (keepBoxesOpen): after a drag and at every change of size, the first when the window is
     // shown (so stored tops are kept in bounds from the first paint on).
-    void LayoutKeepingBoxesOpen();
+    void layoutKeepingBoxesOpen();
 
     // The smallest client size at which every component is whole and usable at the design tops of
     // the bars: the options bar whole, and the replace page's last box with its header and a

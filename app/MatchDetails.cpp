@@ -8,7 +8,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-QString MatchDetailsText(const MatchCollection& matches, int row)
+QString matchDetailsText(const MatchCollection& matches, int row)
 {
     if (row < 0 || row >= matches.count())
         return QString();
@@ -26,7 +26,7 @@ QString MatchDetailsText(const MatchCollection& matches, int row)
 QString ResultCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
     const QString text = FirstCellSelectionDelegate::displayText(value, locale);
-    return m_showInvisible ? EscapeInvisibleCharacters(text) : text;
+    return m_showInvisible ? escapeInvisibleCharacters(text) : text;
 }
 
 QString ResultCellDelegate::toolTipOf(const QModelIndex& index)
@@ -34,7 +34,7 @@ QString ResultCellDelegate::toolTipOf(const QModelIndex& index)
     const auto* model = qobject_cast<const SearchResultModel*>(index.model());
     if (!model || !model->matches())
         return QString();
-    return MatchDetailsText(*model->matches(), index.row());
+    return matchDetailsText(*model->matches(), index.row());
 }
 
 bool ResultCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

@@ -9,11 +9,11 @@ class MatchCollection;
 // Where match `row` (0-based) lies in the text it was found in, counted in characters as the
 // export counts them (TextPosition): "起始位置 12，长度 3，行号 2，列号 5". Empty for a row
 // outside the collection.
-QString MatchDetailsText(const MatchCollection& matches, int row);
+QString matchDetailsText(const MatchCollection& matches, int row);
 
 // The cells of the search's result table: the row's match details as the tooltip of each of its
 // cells and, on request, the invisible characters of the texts written out as escapes
-// (EscapeInvisibleCharacters). Only what is shown changes: the model, and so every copy of the
+// (escapeInvisibleCharacters). Only what is shown changes: the model, and so every copy of the
 // rows, keeps the texts as they are.
 class ResultCellDelegate : public FirstCellSelectionDelegate
 {

@@ -27,7 +27,7 @@ ReplacePage::ReplacePage(QWidget* parent) : BoxSectionPage(parent)
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
-    m_stopLabel = AttachRunProgress(m_runs, 标签7, QStringLiteral("替换结果"), QStringLiteral("停止替换"));
+    m_stopLabel = attachRunProgress(m_runs, 标签7, QStringLiteral("替换结果"), QStringLiteral("停止替换"));
     替换结果->setReadOnlyBox(true);
     m_fileOpener = new BoxFileOpener(替换文本, 标签5, this);
     替换文本->setAcceptsFiles(true);

@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-ExportFormat ExportFormatForPath(const QString& path)
+ExportFormat exportFormatForPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"tsv")
@@ -15,7 +15,7 @@ ExportFormat ExportFormatForPath(const QString& path)
     return ExportFormat::Csv;
 }
 
-QString ExportFileFilter()
+QString exportFileFilter()
 {
     return QStringLiteral("逗号分隔 CSV (*.csv);;制表符分隔 TSV (*.tsv);;JSON Lines (*.jsonl);;所有文件 (*)");
 }
@@ -49,9 +49,9 @@ void ResultExporter::start(const QString& path, std::shared_ptr<const MatchColle
     // The exporter outlives the worker (its destructor waits), and a call queued to it is dropped
     // when it is gone.
     m_pool.start([this, cancel, path, matches = std::move(matches), format] {
-        const FileWriteResult result = ExportMatchesToFile(
+        const FileWriteResult result = exportMatchesToFile(
             path, *matches, format, [&cancel](qint64, qint64) { return !cancel->load(); });
-        const QString failure = result.ok() ? QString() : DescribeSaveFailure(path, result);
+        const QString failure = result.ok() ? QString() : describeSaveFailure(path, result);
         // Told on the interface thread, and only about the newest export.
         QMetaObject::invokeMethod(
             this,

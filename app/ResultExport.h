@@ -13,10 +13,10 @@ class MatchCollection;
 
 // The form a result table is exported in, from the chosen file's suffix: .tsv and .jsonl (or
 // .json) as they say, anything else, no suffix included, CSV. Case does not matter.
-ExportFormat ExportFormatForPath(const QString& path);
+ExportFormat exportFormatForPath(const QString& path);
 
 // The filter of the save dialog for an export, CSV first.
-QString ExportFileFilter();
+QString exportFileFilter();
 
 // Exports the matches of a search to a file on a worker thread, so that a table of millions of
 // rows does not hold up the window. One export at a time: a new one gives up the one under way,
@@ -35,7 +35,7 @@ public:
 
 signals:
     // The export to path has ended: `failure` is empty when the file was written, otherwise it
-    // says why not (DescribeSaveFailure).
+    // says why not (describeSaveFailure).
     void finished(const QString& path, const QString& failure);
 
 private:

@@ -20,7 +20,7 @@ void putOnClipboard(const QString& text)
 
 void CopyAllRows(const SearchPage& page)
 {
-    putOnClipboard(AllRowsText(*page.resultModel()));
+    putOnClipboard(allRowsText(*page.resultModel()));
 }
 
 void CopySelectedRows(const SearchPage& page)
@@ -33,5 +33,5 @@ void CopySelectedRows(const SearchPage& page)
                 rows.append(r);
         }
     }
-    putOnClipboard(RowsText(*page.resultModel(), rows));
+    putOnClipboard(rowsText(*page.resultModel(), rows));
 }

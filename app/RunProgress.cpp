@@ -4,7 +4,7 @@
 #include "FormLabels.h"
 #include "RunOutcome.h"
 
-FormLabel* AttachRunProgress(BackgroundRun* runs, FormLabel* header, const QString& title,
+FormLabel* attachRunProgress(BackgroundRun* runs, FormLabel* header, const QString& title,
                              const QString& stopName)
 {
     auto* stop = new FormLabel(FormLabel::Kind::Action, QStringLiteral("停止"));

@@ -10,5 +10,5 @@ class FormLabel;
 // a few times a second) and a "停止" label (objectName `stopName`) at the header's right end
 // stops the run; the label goes when the run's result is shown or the run is given up, and the
 // result's own caption replaces the progress. Returns the label, a child of the header.
-FormLabel* AttachRunProgress(BackgroundRun* runs, FormLabel* header, const QString& title,
+FormLabel* attachRunProgress(BackgroundRun* runs, FormLabel* header, const QString& title,
                              const QString& stopName);

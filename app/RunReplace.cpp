@@ -9,7 +9,7 @@
 
 void RunReplace(ReplacePage& page, const MatchOptions& options)
 {
-    if (!Globals().ReadyFlag)
+    if (!globals().ReadyFlag)
         return;
 
     // Shared with the boxes, not copied (see RunSearch).
@@ -19,15 +19,15 @@ void RunReplace(ReplacePage& page, const MatchOptions& options)
     // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
     page.runs()->start(
-        [inputs, factory = Globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
+        [inputs, factory = globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
             auto runner = std::make_shared<RegexRunner>(factory);
             runner->SetRunControl(&control);
-            auto outcome = std::make_shared<const ReplaceOutcome>(ReplaceRun(*runner, inputs));
+            auto outcome = std::make_shared<const ReplaceOutcome>(replaceRun(*runner, inputs));
             runner->SetRunControl(nullptr);
             // The page owns the runs, whose results go with it: the page outlives the result.
             return [runner, outcome, target] {
                 target->subjectBox()->clearMatchHighlights();
-                SetBoxText(target->resultBox(), outcome->result);
+                setBoxText(target->resultBox(), outcome->result);
                 showRunCaption(target->resultCaption(), outcome->header);
                 showRunMarks(target->expressionBox(), target->subjectBox(), runner->LastFailure(),
                              runner->ReplacedMatches());

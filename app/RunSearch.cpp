@@ -14,7 +14,7 @@ namespace {
 void showSearch(SearchPage& page, const RegexRunner& runner)
 {
     page.subjectBox()->clearMatchHighlights();
-    const SearchOutcome outcome = ShowSearch(runner, *page.resultModel());
+    const SearchOutcome outcome = showSearch(runner, *page.resultModel());
     showRunCaption(page.resultCaption(), outcome.caption);
     if (outcome.fitColumnWidths)
         FitColumnWidths(page.resultList());
@@ -25,7 +25,7 @@ void showSearch(SearchPage& page, const RegexRunner& runner)
 
 void RunSearch(SearchPage& page, const MatchOptions& options)
 {
-    if (!Globals().ReadyFlag)
+    if (!globals().ReadyFlag)
         return;
 
     // The texts are shared with the boxes, not copied: an edit while the run goes on detaches
@@ -35,10 +35,10 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
     // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
     page.runs()->start(
-        [inputs, factory = Globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
+        [inputs, factory = globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
             auto runner = std::make_shared<RegexRunner>(factory);
             runner->SetRunControl(&control);
-            ExecuteSearch(*runner, inputs);
+            executeSearch(*runner, inputs);
             // The control goes with the worker's job; the runner's engine does not run again.
             runner->SetRunControl(nullptr);
             // The page owns the runs, whose results go with it: the page outlives the result.

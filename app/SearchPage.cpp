@@ -37,7 +37,7 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
-    m_stopLabel = AttachRunProgress(m_runs, 标签3, QStringLiteral("搜索结果"), QStringLiteral("停止搜索"));
+    m_stopLabel = attachRunProgress(m_runs, 标签3, QStringLiteral("搜索结果"), QStringLiteral("停止搜索"));
 
     搜索结果->setFrameStyle(QFrame::Box | QFrame::Plain);
     搜索结果->setTextColor(QColor(0x80, 0x00, 0x00));

@@ -55,7 +55,7 @@ public:
     {
         // The box makes one line break of CR LF, and of a lone CR or LF.
         if (EditBox* box = editBox(setting))
-            SetBoxText(box, text);
+            setBoxText(box, text);
     }
 
     bool isTicked(Setting setting) const override
@@ -213,13 +213,13 @@ QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept)
 
 // Both directions walk the one table; saving is true for SaveSettings. A load reads the file
 // shipped beside the program while the user has none of their own.
-void TransferWindowSettings(MainWindow& window, bool saving)
+void transferWindowSettings(MainWindow& window, bool saving)
 {
-    AppGlobals& g = Globals();
+    AppGlobals& g = globals();
     g.IniSection = QString::fromUtf16(SettingsSection);
     MainWindowControls controls(window);
     const QString path = saving ? g.IniPath : SettingsFiles{g.IniPath, g.IniShippedPath}.readPath();
-    const QList<Setting> notKept = TransferSettings(path, g.IniSection, controls, saving);
+    const QList<Setting> notKept = transferSettings(path, g.IniSection, controls, saving);
     if (!notKept.isEmpty() && g.CloseNotice)
         g.CloseNotice(&window, notKeptMessage(window, notKept));
 }
@@ -228,10 +228,10 @@ void TransferWindowSettings(MainWindow& window, bool saving)
 
 void LoadSettings(MainWindow& window)
 {
-    TransferWindowSettings(window, false);
+    transferWindowSettings(window, false);
 }
 
 void SaveSettings(MainWindow& window)
 {
-    TransferWindowSettings(window, true);
+    transferWindowSettings(window, true);
 }

@@ -50,7 +50,7 @@ void SymbolButton::paintEvent(QPaintEvent*)
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
-SymbolButton* CopySymbolButton(const SymbolButton& templateButton)
+SymbolButton* copySymbolButton(const SymbolButton& templateButton)
 {
     auto* copy = new SymbolButton(templateButton.text(), templateButton.parentWidget());
     copy->setGeometry(templateButton.geometry());

@@ -25,4 +25,4 @@ private:
 
 // A copy of the template button: a new button in the template's container with the template's
 // settings, place, size, visibility, look and entry. The caller connects its clicked signal.
-SymbolButton* CopySymbolButton(const SymbolButton& templateButton);
+SymbolButton* copySymbolButton(const SymbolButton& templateButton);

@@ -43,18 +43,18 @@ SyntaxPage::SyntaxPage(QWidget* parent) : QFrame(parent)
     const auto openTutorial = [this](const QByteArray& bytes, const QString& name) {
         const TutorialOpening opening = OpenTutorial(bytes, name);
         if (opening.written && !opening.opened)
-            Globals().FileNotice(window(), TutorialNotOpenedMessage(opening.path));
+            globals().FileNotice(window(), tutorialNotOpenedMessage(opening.path));
     };
     connect(超级链接框2, &HyperlinkBox::pressed, this,
-            [openTutorial] { openTutorial(BeginnerTutorial(), BeginnerTutorialFileName()); });
+            [openTutorial] { openTutorial(BeginnerTutorial(), beginnerTutorialFileName()); });
     connect(超级链接框3, &HyperlinkBox::pressed, this,
-            [openTutorial] { openTutorial(AdvancedTutorial(), AdvancedTutorialFileName()); });
+            [openTutorial] { openTutorial(AdvancedTutorial(), advancedTutorialFileName()); });
     // Without an address for updates the version link tells about the program instead.
     connect(超级链接框1, &HyperlinkBox::pressed, this, [this] {
         if (超级链接框1->address().isEmpty())
-            Globals().AboutNotice(
+            globals().AboutNotice(
                 window(),
-                AboutText(Globals().IniPath, TutorialDirectory(QCoreApplication::applicationDirPath())));
+                aboutText(globals().IniPath, tutorialDirectory(QCoreApplication::applicationDirPath())));
     });
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kTooltipWrapWidth = 400;
+constexpr int TooltipWrapWidth = 400;
 
 // The tooltip of a description whose advance in the tooltip font is `advance`
 // (QFontMetricsF::horizontalAdvance; QFontMetrics rounds it the same way).
@@ -31,7 +31,7 @@ QString tooltipWithAdvance(const QString& description, qreal advance)
     // A table of fixed width makes the rich-text tooltip wrap there; a text that fits on one
     // line gets a table just as wide as the text.
     const int natural = qRound(advance) + 1;
-    const int width = std::min(natural, kTooltipWrapWidth);
+    const int width = std::min(natural, TooltipWrapWidth);
     return QStringLiteral(
                "<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>%2</td></tr></table>")
         .arg(width)
@@ -58,7 +58,7 @@ void BuildSyntaxReference(MainWindow& window)
     const bool listInTooltipFont = list->font() == QToolTip::font();
     // Rows the list already had are not measured here (a negative advance: unknown).
     QList<qreal> advances(model->rowCount(), -1.0);
-    const QList<TablePair> lines = ParseTableText(SyntaxTableText());
+    const QList<TablePair> lines = parseTableText(SyntaxTableText());
     int x = SymbolBarFirstLeft;
     for (int i = 1; i <= lines.size(); ++i) {
         const QString& symbol = lines.at(i - 1).first;
@@ -71,14 +71,14 @@ void BuildSyntaxReference(MainWindow& window)
         symbolItem->setToolTip(tooltip);
         descriptionItem->setToolTip(tooltip);
         model->appendRow({symbolItem, descriptionItem});
-        Globals().SyntaxEntries.append(SyntaxEntry{symbol, description});
+        globals().SyntaxEntries.append(SyntaxEntry{symbol, description});
 
-        SymbolButton* button = CopySymbolButton(templateButton);
+        SymbolButton* button = copySymbolButton(templateButton);
         button->setText(symbol);
         advances.append(advance);
         button->setToolTip(tooltip);
         button->setEntry(i);
-        button->resize(SymbolButtonWidth(symbol), button->height());
+        button->resize(symbolButtonWidth(symbol), button->height());
         button->setVisible(true);
         button->move(x, button->y());
         x += button->width();
@@ -96,7 +96,7 @@ void onSymbolButtonClicked(SymbolButton* source)
     if (!source)
         return;
     const int i = source->entry();
-    const QList<SyntaxEntry>& entries = Globals().SyntaxEntries;
+    const QList<SyntaxEntry>& entries = globals().SyntaxEntries;
     if (i >= 1 && i <= entries.size())
         source->setToolTip(symbolTooltip(entries.at(i - 1).description));
     InsertIntoTarget(source->text());

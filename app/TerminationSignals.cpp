@@ -21,12 +21,12 @@ void onSignal(int)
 
 } // namespace
 
-bool ClosingOnTerminationSignal()
+bool closingOnTerminationSignal()
 {
     return g_closingOnSignal;
 }
 
-void CloseWindowsOnTerminationSignals()
+void closeWindowsOnTerminationSignals()
 {
     if (g_signalPipe[0] >= 0)
         return;

@@ -44,6 +44,6 @@ bool openWithDesktop(const QString& filePath)
 
 void useDesktopOpenerForTutorials()
 {
-    if (!HasDesktopOpener())
-        SetDesktopOpener(openWithDesktop);
+    if (!hasDesktopOpener())
+        setDesktopOpener(openWithDesktop);
 }

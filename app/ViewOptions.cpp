@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-QFont ZoomedFont(const QFont& base, int steps)
+QFont zoomedFont(const QFont& base, int steps)
 {
     QFont font = base;
     if (base.pointSizeF() > 0)
@@ -53,7 +53,7 @@ ViewOptions::ViewOptions(QWidget* window) : QObject(window)
 void ViewOptions::addView(QWidget* widget)
 {
     m_views.append({widget, widget->font()});
-    widget->setFont(ZoomedFont(widget->font(), m_zoom));
+    widget->setFont(zoomedFont(widget->font(), m_zoom));
 }
 
 void ViewOptions::addEditBox(EditBox* box)
@@ -86,7 +86,7 @@ void ViewOptions::applyZoom()
 {
     for (const View& view : std::as_const(m_views)) {
         if (view.widget)
-            view.widget->setFont(ZoomedFont(view.baseFont, m_zoom));
+            view.widget->setFont(zoomedFont(view.baseFont, m_zoom));
     }
 }
 

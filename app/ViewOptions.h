@@ -66,4 +66,4 @@ private:
 
 // The font of a view at a zoom: `steps` points larger (smaller when negative) than `base`, never
 // below 4 points; a font sized in pixels grows by pixels.
-QFont ZoomedFont(const QFont& base, int steps);
+QFont zoomedFont(const QFont& base, int steps);

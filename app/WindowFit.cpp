@@ -40,7 +40,7 @@ bool fits(const QRect& frame, const QList<QRect>& screenAreas, const QSize& mini
 
 } // namespace
 
-QRect UsableFrame(const QRect& frame, const QList<QRect>& screenAreas, const QRect& primaryArea,
+QRect usableFrame(const QRect& frame, const QList<QRect>& screenAreas, const QRect& primaryArea,
                   const QSize& design, const QSize& minimum)
 {
     if (fits(frame, screenAreas, minimum))

@@ -10,5 +10,5 @@
 // `minimum`, larger than the available area of the screen that holds most of it, or when less
 // than half of it lies on the available areas of the screens (`screenAreas`), so that no stored
 // placement can open a window that cannot be seen, used or painted.
-QRect UsableFrame(const QRect& frame, const QList<QRect>& screenAreas, const QRect& primaryArea,
+QRect usableFrame(const QRect& frame, const QList<QRect>& screenAreas, const QRect& primaryArea,
                   const QSize& design, const QSize& minimum);

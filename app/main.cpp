@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv)
 {
-    return RunTarselRegex(argc, argv);
+    return runTarselRegex(argc, argv);
 }

@@ -33,7 +33,7 @@ constexpr int VisibleLines = 40; // a tall explanation window
 QString makeExpression()
 {
     QStringList patterns;
-    for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+    for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
         if (!row.second.isEmpty())
             patterns << row.second;
     }

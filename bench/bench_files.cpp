@@ -1,9 +1,9 @@
 // Opening and exporting files, each against the plainest way Qt offers to do the same work:
 //
-// 1. Open: ReadTextFile on a 100 MB UTF-8 file and on the same text in GB18030 (found not to be
+// 1. Open: readTextFile on a 100 MB UTF-8 file and on the same text in GB18030 (found not to be
 //    UTF-8 in its first chunk and read again), against QFile::readAll and one decoder call on
 //    the whole file, which has no progress, no cancel and no encoding detection.
-// 2. Export: ExportMatchesToFile of 100,000 matches with two groups in CSV, TSV and JSON Lines,
+// 2. Export: exportMatchesToFile of 100,000 matches with two groups in CSV, TSV and JSON Lines,
 //    the file flushed to the disk, against the limit of one second.
 //
 // Median of --runs runs. With --tsv each figure is one line: name, ours (ms), baseline (ms), note.
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
             return 1;
         bool same = true;
         const double ours = medianMs(runs, [&] {
-            const TextFileContents contents = ReadTextFile(file.path, [](qint64, qint64) { return true; });
+            const TextFileContents contents = readTextFile(file.path, [](qint64, qint64) { return true; });
             same = same && contents.ok() && contents.text == subject;
         });
         const double base = medianMs(runs, [&] {
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("export"));
         bool ok = true;
         const double ours =
-            medianMs(runs, [&] { ok = ok && ExportMatchesToFile(path, rows, form.format).ok(); });
+            medianMs(runs, [&] { ok = ok && exportMatchesToFile(path, rows, form.format).ok(); });
         report(form.name, ours, 1000.0,
                QStringLiteral("%1 rows, %2 KB%3")
                    .arg(Rows)

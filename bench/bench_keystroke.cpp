@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kPattern = QStringLiteral("(\\w+)@(\\w+)\\.com");
+const QString TypedPattern = QStringLiteral("(\\w+)@(\\w+)\\.com");
 
 // About `utf8Bytes` bytes of lines of words, runs of Chinese and e-mail-like tokens; one token
 // in about 20 bytes matches the pattern.
@@ -118,7 +118,7 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
         engine.setIgnoreCase(w.optionsBar().ignoreCaseBox()->isChecked());
         engine.setMultiline(w.optionsBar().multilineBox()->isChecked());
         engine.setGlobal(w.optionsBar().globalBox()->isChecked());
-        engine.setPattern(kPattern);
+        engine.setPattern(TypedPattern);
         QElapsedTimer t;
         t.start();
         const auto matches = engine.execute(subject);
@@ -129,7 +129,7 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
     std::vector<double> runTimes;
     std::vector<double> paintedTimes;
     for (int i = 0; i < runs; ++i) {
-        setQuietly(w, w.searchPage().expressionBox(), kPattern.chopped(1));
+        setQuietly(w, w.searchPage().expressionBox(), TypedPattern.chopped(1));
         w.searchPage().expressionBox()->moveCursor(QTextCursor::End);
         w.searchPage().resultCaption()->setText(QStringLiteral("搜索结果"));
         QApplication::processEvents();
@@ -142,7 +142,7 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
         w.repaint();
         paintedTimes.push_back(msSince(t));
 
-        if (w.searchPage().expressionBox()->toPlainText() != kPattern ||
+        if (w.searchPage().expressionBox()->toPlainText() != TypedPattern ||
             w.searchPage().resultModel()->rowCount() != f.matches ||
             !w.searchPage().resultCaption()->text().contains(QString::number(f.matches))) {
             std::fprintf(stderr, "the keystroke did not give the engine's result\n");
@@ -200,7 +200,7 @@ void benchCopy(MainWindow& w, int runs)
         subject += QStringLiteral("u%1@h%2.com %3").arg(i).arg(i % 977).arg(i % 6 == 5 ? "\n" : "x ");
     w.pageTabs().setCurrentIndex(0);
     setQuietly(w, w.searchPage().subjectBox(), subject);
-    setQuietly(w, w.searchPage().expressionBox(), kPattern);
+    setQuietly(w, w.searchPage().expressionBox(), TypedPattern);
     FormLabel* run = w.findChild<FormLabel*>(QStringLiteral("标签19"));
     QTest::mousePress(run, Qt::LeftButton, {}, run->rect().center());
     const auto collection = w.searchPage().resultModel()->matches();
@@ -263,7 +263,7 @@ int main(int argc, char** argv)
 
     // Settings of its own, so that the user's are neither read nor written.
     QTemporaryDir settingsDir;
-    Globals().IniPath = settingsDir.filePath(QStringLiteral("bench.ini"));
+    globals().IniPath = settingsDir.filePath(QStringLiteral("bench.ini"));
     MainWindow w;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) {

@@ -88,7 +88,7 @@ qsizetype setsRun(const QList<TestSet>& sets)
 {
     qsizetype matched = 0;
     for (const TestSet& set : sets) {
-        for (const CaseResult& result : RunTestSet(set).cases)
+        for (const CaseResult& result : runTestSet(set).cases)
             matched += result.outcome.matched ? 1 : 0;
     }
     return matched;
@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     compare(
         "per-line ^\\w+", [&] { return perLine(QStringLiteral("^\\w+"), text); },
         [&] { return wholeText(QStringLiteral("^\\w+"), true, text); });
-    const QList<TestSet> sets = CatalogueTestSets();
+    const QList<TestSet> sets = catalogueTestSets();
     compare(
         "catalogue test sets", [&] { return setsRun(sets); }, [&] { return casesOneByOne(sets); });
 

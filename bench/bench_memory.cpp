@@ -81,7 +81,7 @@ int main(int argc, char** argv)
 
     // Settings of its own, so that the user's are neither read nor written.
     QTemporaryDir settingsDir;
-    Globals().IniPath = settingsDir.filePath(QStringLiteral("bench.ini"));
+    globals().IniPath = settingsDir.filePath(QStringLiteral("bench.ini"));
     MainWindow w;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) {

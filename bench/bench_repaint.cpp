@@ -72,7 +72,7 @@ QList<QTextEdit::ExtraSelection> visibleSelections(EditBox* box, const MatchColl
     const int from = box->cursorForPosition(area.topLeft()).block().position();
     const QTextBlock last = box->cursorForPosition(area.bottomRight()).block();
     const int to = last.position() + last.length();
-    const MatchIndexRange range = MatchesMeeting(matches, from, to);
+    const MatchIndexRange range = matchesMeeting(matches, from, to);
     const QColor colours[2] = {QColor(EditBox::MatchColour), QColor(EditBox::OtherMatchColour)};
     QTextCursor cursor(box->document());
     for (int i = range.first; i < range.last; ++i) {
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir dir;
-    Globals().IniPath = dir.filePath(QStringLiteral("settings.ini"));
+    globals().IniPath = dir.filePath(QStringLiteral("settings.ini"));
     MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -170,6 +170,6 @@ int main(int argc, char** argv)
                     selected / plain);
     }
     window.close();
-    Globals().IniPath.clear();
+    globals().IniPath.clear();
     return 0;
 }

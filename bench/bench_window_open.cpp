@@ -1,6 +1,6 @@
 // Opening a large text file into 搜索文本 through the real window, offscreen, as Ctrl+O does:
 // the file is read on the loader's thread and the text goes into the box on the interface thread.
-// Against the same done in one step on the interface thread (ReadTextFile, then SetBoxText), the
+// Against the same done in one step on the interface thread (readTextFile, then setBoxText), the
 // figures are the time until the text is in the box and the longest stretch in which the
 // interface thread handled no event (a timer asks every millisecond), which is what a user sees
 // as a frozen window. 自动预览 is off, so no search follows.
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
             return 1;
     }
     // The box holds line breaks as LF, as the generated text has them.
-    Globals().IniPath.clear();
+    globals().IniPath.clear();
     MainWindow window;
     window.optionsBar().autoPreviewBox()->setChecked(false);
     window.show();
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
         bool finished = false;
         const Run plain = measure(
             [&] {
-                SetBoxText(box, ReadTextFile(path).text);
+                setBoxText(box, readTextFile(path).text);
                 finished = true;
             },
             [&] { return finished; });

@@ -36,7 +36,7 @@ AtomicFileWriter::~AtomicFileWriter()
 bool AtomicFileWriter::fail(int error)
 {
     if (m_result.ok()) {
-        m_result.failure = FailureFromErrno(error);
+        m_result.failure = failureFromErrno(error);
         if (m_result.failure == FileFailure::IoError)
             m_result.detail = QString::fromLocal8Bit(std::strerror(error));
     }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-FileFailure FailureFromErrno(int error)
+FileFailure failureFromErrno(int error)
 {
     switch (error) {
     case ENOENT:
@@ -31,7 +31,7 @@ FileFailure FailureFromErrno(int error)
     }
 }
 
-QString DescribeFileFailure(FileFailure failure, FileDirection direction, const QString& detail)
+QString describeFileFailure(FileFailure failure, FileDirection direction, const QString& detail)
 {
     const bool reading = direction == FileDirection::Reading;
     switch (failure) {

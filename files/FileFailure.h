@@ -30,12 +30,12 @@ enum class FileDirection
 };
 
 // The failure that an errno value of a failed open, read, write or rename stands for.
-FileFailure FailureFromErrno(int error);
+FileFailure failureFromErrno(int error);
 
 // The reason in the window's words, e.g. "没有读取这个文件的权限"; `detail` completes the
 // failures that need it (the system's message for IoError, the sizes for TooLarge, the encoding
 // for Unencodable). The empty text for None.
-QString DescribeFileFailure(FileFailure failure, FileDirection direction, const QString& detail = {});
+QString describeFileFailure(FileFailure failure, FileDirection direction, const QString& detail = {});
 
 // Told how far a long read or write has come, in bytes or rows; returning false asks it to stop.
 // Called on the thread that does the work.

@@ -24,7 +24,7 @@ bool needsEscape(char16_t unit)
 
 } // namespace
 
-bool IsInvisibleCharacter(char32_t character)
+bool isInvisibleCharacter(char32_t character)
 {
     if (character >= 0xD800 && character <= 0xDFFF)
         return true;
@@ -41,7 +41,7 @@ bool IsInvisibleCharacter(char32_t character)
     }
 }
 
-QString EscapeInvisibleCharacters(QStringView text)
+QString escapeInvisibleCharacters(QStringView text)
 {
     QString out;
     out.reserve(text.size());
@@ -71,7 +71,7 @@ QString EscapeInvisibleCharacters(QStringView text)
             out.append(u"\\\\");
             break;
         default:
-            if (IsInvisibleCharacter(character)) {
+            if (isInvisibleCharacter(character)) {
                 for (qsizetype i = at; i < at + length; ++i)
                     appendUnitEscape(out, text[i].unicode());
             } else {

@@ -214,7 +214,7 @@ private:
 
 } // namespace
 
-QStringList ExportColumnTitles(int groupCount)
+QStringList exportColumnTitles(int groupCount)
 {
     QStringList titles{QStringLiteral("序号"), QStringLiteral("匹配文本")};
     for (int j = 1; j <= groupCount; ++j)
@@ -224,31 +224,31 @@ QStringList ExportColumnTitles(int groupCount)
     return titles;
 }
 
-QString CsvField(QStringView text)
+QString csvField(QStringView text)
 {
     QString out;
     appendCsvField(out, text);
     return out;
 }
 
-QString TsvField(QStringView text)
+QString tsvField(QStringView text)
 {
     QString out;
     appendTsvField(out, text);
     return out;
 }
 
-QString JsonString(QStringView text)
+QString jsonString(QStringView text)
 {
     QString out;
     appendJsonString(out, text);
     return out;
 }
 
-bool WriteMatchExport(const MatchCollection& matches, ExportFormat format, const ByteSink& sink,
+bool writeMatchExport(const MatchCollection& matches, ExportFormat format, const ByteSink& sink,
                       const FileProgress& progress)
 {
-    const QStringList titles = ExportColumnTitles(matches.groupCount());
+    const QStringList titles = exportColumnTitles(matches.groupCount());
     RowWriter writer(format, titles, sink);
     if (!writer.start(titles))
         return false;
@@ -277,14 +277,14 @@ bool WriteMatchExport(const MatchCollection& matches, ExportFormat format, const
     return !progress || progress(count, count);
 }
 
-FileWriteResult ExportMatchesToFile(const QString& path, const MatchCollection& matches, ExportFormat format,
+FileWriteResult exportMatchesToFile(const QString& path, const MatchCollection& matches, ExportFormat format,
                                     const FileProgress& progress)
 {
     AtomicFileWriter file(path);
     if (!file.open())
         return file.result();
     const ByteSink sink = [&file](QByteArrayView bytes) { return file.write(bytes); };
-    if (!WriteMatchExport(matches, format, sink, progress)) {
+    if (!writeMatchExport(matches, format, sink, progress)) {
         FileWriteResult result = file.result();
         file.cancel();
         if (result.ok())

@@ -30,21 +30,21 @@ enum class ExportFormat
 // The column titles: "序号", "匹配文本", "子匹配文本 (1)" … "子匹配文本 (groupCount)", then
 // "起始位置", "长度", "行号", "列号". 序号 counts from 1; 起始位置 and 长度 are counted in
 // characters of the text (a surrogate pair is one) from 0, 行号 and 列号 from 1 (see TextPosition).
-QStringList ExportColumnTitles(int groupCount);
+QStringList exportColumnTitles(int groupCount);
 
 // One field of each form, as it stands between the separators.
-QString CsvField(QStringView text);
-QString TsvField(QStringView text);
-QString JsonString(QStringView text);
+QString csvField(QStringView text);
+QString tsvField(QStringView text);
+QString jsonString(QStringView text);
 
 // Receives the exported bytes in pieces of some tens of kilobytes; false stops the export.
 using ByteSink = std::function<bool(QByteArrayView bytes)>;
 
 // Writes the title row and one row per match. `progress` hears of rows done and to do every few
 // thousand rows and can stop the export. Returns false when the sink or the progress stopped it.
-bool WriteMatchExport(const MatchCollection& matches, ExportFormat format, const ByteSink& sink,
+bool writeMatchExport(const MatchCollection& matches, ExportFormat format, const ByteSink& sink,
                       const FileProgress& progress = {});
 
 // Exports into the file at path, replacing it atomically (AtomicFileWriter).
-FileWriteResult ExportMatchesToFile(const QString& path, const MatchCollection& matches, ExportFormat format,
+FileWriteResult exportMatchesToFile(const QString& path, const MatchCollection& matches, ExportFormat format,
                                     const FileProgress& progress = {});

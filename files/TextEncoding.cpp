@@ -1,6 +1,6 @@
 #include "TextEncoding.h"
 
-QString EncodingName(TextEncoding encoding)
+QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8:
@@ -17,7 +17,7 @@ QString EncodingName(TextEncoding encoding)
     return {};
 }
 
-QByteArray ByteOrderMark(TextEncoding encoding)
+QByteArray byteOrderMark(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8WithBom:
@@ -33,17 +33,17 @@ QByteArray ByteOrderMark(TextEncoding encoding)
     return {};
 }
 
-std::optional<TextEncoding> EncodingFromBom(QByteArrayView head)
+std::optional<TextEncoding> encodingFromBom(QByteArrayView head)
 {
     for (const TextEncoding encoding :
          {TextEncoding::Utf8WithBom, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
-        if (head.startsWith(ByteOrderMark(encoding)))
+        if (head.startsWith(byteOrderMark(encoding)))
             return encoding;
     }
     return std::nullopt;
 }
 
-QStringDecoder MakeDecoder(TextEncoding encoding)
+QStringDecoder makeDecoder(TextEncoding encoding)
 {
     // ConvertInitialBom: the mark has been skipped already, so a second U+FEFF is text.
     constexpr auto flags = QStringConverter::Flag::ConvertInitialBom;
@@ -61,7 +61,7 @@ QStringDecoder MakeDecoder(TextEncoding encoding)
     return QStringDecoder("GB18030", flags);
 }
 
-QStringEncoder MakeEncoder(TextEncoding encoding)
+QStringEncoder makeEncoder(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8:

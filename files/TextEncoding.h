@@ -20,15 +20,15 @@ enum class TextEncoding
 };
 
 // The name shown to the user: "UTF-8", "UTF-8 (BOM)", "UTF-16 LE", "UTF-16 BE", "GB18030".
-QString EncodingName(TextEncoding encoding);
+QString encodingName(TextEncoding encoding);
 
 // The bytes written before the text: the byte order mark, or nothing for UTF-8 and GB18030.
-QByteArray ByteOrderMark(TextEncoding encoding);
+QByteArray byteOrderMark(TextEncoding encoding);
 
 // The encoding named by a byte order mark at the start of `head`, if there is one.
-std::optional<TextEncoding> EncodingFromBom(QByteArrayView head);
+std::optional<TextEncoding> encodingFromBom(QByteArrayView head);
 
 // A decoder and an encoder of the text itself: the byte order mark is the caller's to skip or to
 // write, and a U+FEFF at the start of the text is an ordinary character of it.
-QStringDecoder MakeDecoder(TextEncoding encoding);
-QStringEncoder MakeEncoder(TextEncoding encoding);
+QStringDecoder makeDecoder(TextEncoding encoding);
+QStringEncoder makeEncoder(TextEncoding encoding);

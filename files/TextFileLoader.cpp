@@ -44,7 +44,7 @@ void TextFileLoader::start(const QString& path, const TextFileLimits& limits)
             }
             return true;
         };
-        TextFileContents contents = ReadTextFile(path, report, limits);
+        TextFileContents contents = readTextFile(path, report, limits);
         QMetaObject::invokeMethod(
             self,
             [self, job, contents = std::move(contents)] {

@@ -76,7 +76,7 @@ TextFileContents failed(FileFailure failure, QString detail = {})
 
 TextFileContents failedWithErrno(int error)
 {
-    const FileFailure failure = FailureFromErrno(error);
+    const FileFailure failure = failureFromErrno(error);
     return failed(failure,
                   failure == FileFailure::IoError ? QString::fromLocal8Bit(std::strerror(error)) : QString());
 }
@@ -104,7 +104,7 @@ public:
     DecodingPass(int fd, TextEncoding encoding, bool tentative, QByteArray& buffer,
                  const TextFileLimits& limits)
         : m_fd(fd), m_encoding(encoding), m_tentative(tentative), m_buffer(buffer), m_limits(limits),
-          m_decoder(MakeDecoder(encoding))
+          m_decoder(makeDecoder(encoding))
     {
     }
 
@@ -196,7 +196,7 @@ private:
 
 } // namespace
 
-TextFileContents ReadTextFile(const QString& path, const FileProgress& progress, const TextFileLimits& limits)
+TextFileContents readTextFile(const QString& path, const FileProgress& progress, const TextFileLimits& limits)
 {
     if (path.isEmpty())
         return failed(FileFailure::Missing);
@@ -227,9 +227,9 @@ TextFileContents ReadTextFile(const QString& path, const FileProgress& progress,
         if (headBytes < 0)
             return failedWithErrno(errno);
         head.truncate(headBytes);
-        const std::optional<TextEncoding> marked = EncodingFromBom(head);
+        const std::optional<TextEncoding> marked = encodingFromBom(head);
         TextEncoding encoding = marked.value_or(TextEncoding::Utf8);
-        const qsizetype skip = ByteOrderMark(encoding).size();
+        const qsizetype skip = byteOrderMark(encoding).size();
         if (looksBinary(head, encoding, skip))
             return failed(FileFailure::Binary);
 
@@ -266,9 +266,9 @@ TextFileContents ReadTextFile(const QString& path, const FileProgress& progress,
     }
 }
 
-QString DescribeReadFailure(const QString& path, const TextFileContents& contents)
+QString describeReadFailure(const QString& path, const TextFileContents& contents)
 {
     return QStringLiteral("无法打开“%1”：%2")
         .arg(QFileInfo(path).fileName(),
-             DescribeFileFailure(contents.failure, FileDirection::Reading, contents.detail));
+             describeFileFailure(contents.failure, FileDirection::Reading, contents.detail));
 }

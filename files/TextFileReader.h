@@ -38,8 +38,8 @@ inline constexpr qint64 BinaryProbeBytes = 64 * 1024;
 // otherwise GB18030. A file found not to be UTF-8 part way through is read again from the start as
 // GB18030: the bytes to do then grow by what was read, so the progress still only moves forward.
 // Nothing but a regular file is opened, and a path that names something else is not touched.
-TextFileContents ReadTextFile(const QString& path, const FileProgress& progress = {},
+TextFileContents readTextFile(const QString& path, const FileProgress& progress = {},
                               const TextFileLimits& limits = {});
 
 // "无法打开“name”：reason" for a failed read.
-QString DescribeReadFailure(const QString& path, const TextFileContents& contents);
+QString describeReadFailure(const QString& path, const TextFileContents& contents);

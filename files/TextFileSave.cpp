@@ -11,25 +11,25 @@ constexpr qsizetype ChunkUnits = qsizetype(1) << 20;
 
 } // namespace
 
-FileWriteResult SaveTextFile(const QString& path, QStringView text, TextEncoding encoding)
+FileWriteResult saveTextFile(const QString& path, QStringView text, TextEncoding encoding)
 {
     const bool utf16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
     // The encoder carries a high surrogate over to the next chunk and keeps one at the very end to
     // itself without an error: that one is found here.
     if (!utf16 && !text.isEmpty() && text.back().isHighSurrogate())
-        return {FileFailure::Unencodable, EncodingName(encoding)};
+        return {FileFailure::Unencodable, encodingName(encoding)};
 
     AtomicFileWriter writer(path);
     if (!writer.open())
         return writer.result();
-    if (!writer.write(ByteOrderMark(encoding)))
+    if (!writer.write(byteOrderMark(encoding)))
         return writer.result();
-    QStringEncoder encoder = MakeEncoder(encoding);
+    QStringEncoder encoder = makeEncoder(encoding);
     for (qsizetype at = 0; at < text.size(); at += ChunkUnits) {
         const QByteArray bytes = encoder.encode(text.mid(at, ChunkUnits));
         if (encoder.hasError()) {
             writer.cancel();
-            return {FileFailure::Unencodable, EncodingName(encoding)};
+            return {FileFailure::Unencodable, encodingName(encoding)};
         }
         if (!writer.write(bytes))
             return writer.result();
@@ -39,9 +39,9 @@ FileWriteResult SaveTextFile(const QString& path, QStringView text, TextEncoding
     return {};
 }
 
-QString DescribeSaveFailure(const QString& path, const FileWriteResult& result)
+QString describeSaveFailure(const QString& path, const FileWriteResult& result)
 {
     return QStringLiteral("无法保存“%1”：%2")
         .arg(QFileInfo(path).fileName(),
-             DescribeFileFailure(result.failure, FileDirection::Writing, result.detail));
+             describeFileFailure(result.failure, FileDirection::Writing, result.detail));
 }

@@ -10,7 +10,7 @@
 // an AtomicFileWriter: the old file stays whole when anything fails. A text that the encoding
 // cannot hold exactly (an unpaired surrogate, in any encoding but UTF-16) is not saved at all
 // rather than saved with a character replaced.
-FileWriteResult SaveTextFile(const QString& path, QStringView text, TextEncoding encoding);
+FileWriteResult saveTextFile(const QString& path, QStringView text, TextEncoding encoding);
 
 // "无法保存“name”：reason" for a failed save.
-QString DescribeSaveFailure(const QString& path, const FileWriteResult& result);
+QString describeSaveFailure(const QString& path, const FileWriteResult& result);

@@ -1,6 +1,6 @@
 #include "TextSplit.h"
 
-QStringList SplitAtSeparator(const QString& text, const QString& separator)
+QStringList splitAtSeparator(const QString& text, const QString& separator)
 {
     QStringList pieces;
     if (separator.isEmpty()) {
@@ -21,18 +21,18 @@ QStringList SplitAtSeparator(const QString& text, const QString& separator)
     return pieces;
 }
 
-TablePair SplitTableLine(const QString& line)
+TablePair splitTableLine(const QString& line)
 {
-    const QStringList pieces = SplitAtSeparator(line, QStringLiteral("::"));
+    const QStringList pieces = splitAtSeparator(line, QStringLiteral("::"));
     return TablePair{pieces.value(0), pieces.value(1)};
 }
 
-QList<TablePair> ParseTableText(const QString& text)
+QList<TablePair> parseTableText(const QString& text)
 {
     QList<TablePair> rows;
-    const QStringList lines = SplitAtSeparator(text, QStringLiteral("\r\n"));
+    const QStringList lines = splitAtSeparator(text, QStringLiteral("\r\n"));
     rows.reserve(lines.size());
     for (const QString& line : lines)
-        rows.append(SplitTableLine(line));
+        rows.append(splitTableLine(line));
     return rows;
 }

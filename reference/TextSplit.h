@@ -9,7 +9,7 @@
 // and the empty text has no pieces at all. The text is UTF-16 and the separators used here are
 // ASCII, so a match can never fall inside a surrogate pair: no character is ever cut in two.
 // An empty separator returns the whole text as its only piece (none when the text is empty).
-QStringList SplitAtSeparator(const QString& text, const QString& separator);
+QStringList splitAtSeparator(const QString& text, const QString& separator);
 
 // A line of one of the embedded tables: the text before the first "::" and the text between
 // it and the next one. A missing piece is the empty text; pieces after the second are dropped.
@@ -21,7 +21,7 @@ struct TablePair
     friend bool operator==(const TablePair&, const TablePair&) = default;
 };
 
-TablePair SplitTableLine(const QString& line);
+TablePair splitTableLine(const QString& line);
 
 // The lines of an embedded table (separated by CR LF), each split into its two pieces.
-QList<TablePair> ParseTableText(const QString& text);
+QList<TablePair> parseTableText(const QString& text);

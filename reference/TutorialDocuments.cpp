@@ -104,17 +104,17 @@ QByteArray AdvancedTutorial()
     return bytes;
 }
 
-QString BeginnerTutorialFileName()
+QString beginnerTutorialFileName()
 {
     return QStringLiteral("正则表达式30分钟入门教程.mht");
 }
 
-QString AdvancedTutorialFileName()
+QString advancedTutorialFileName()
 {
     return QStringLiteral("揭开正则表达式的神秘面纱.txt");
 }
 
-QByteArray SinglePageFromMhtml(const QByteArray& mhtml)
+QByteArray singlePageFromMhtml(const QByteArray& mhtml)
 {
     const MimePart top = parseEntity(mhtml);
     if (mediaType(top) != "multipart/related")

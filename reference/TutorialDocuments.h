@@ -13,10 +13,10 @@ QByteArray BeginnerTutorial();
 QByteArray AdvancedTutorial();
 
 // The names the documents are written under, in the directory chosen for them.
-QString BeginnerTutorialFileName(); // "正则表达式30分钟入门教程.mht"
-QString AdvancedTutorialFileName(); // "揭开正则表达式的神秘面纱.txt"
+QString beginnerTutorialFileName(); // "正则表达式30分钟入门教程.mht"
+QString advancedTutorialFileName(); // "揭开正则表达式的神秘面纱.txt"
 
 // The page of a MIME HTML archive as one self-contained HTML file: the root text/html part,
 // decoded, with every reference to another part's Content-Location replaced by a data: URI
 // of that part. Empty when the bytes are not such an archive.
-QByteArray SinglePageFromMhtml(const QByteArray& mhtml);
+QByteArray singlePageFromMhtml(const QByteArray& mhtml);

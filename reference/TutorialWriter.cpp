@@ -37,12 +37,12 @@ bool isFileTheUserCannotWrite(const QString& path)
 
 } // namespace
 
-void SetDesktopOpener(DesktopOpener opener)
+void setDesktopOpener(DesktopOpener opener)
 {
     installedOpener() = std::move(opener);
 }
 
-bool HasDesktopOpener()
+bool hasDesktopOpener()
 {
     return static_cast<bool>(installedOpener());
 }
@@ -53,7 +53,7 @@ bool ShellOpen(const QString& file)
     return opener ? opener(file) : false;
 }
 
-QString TutorialDirectory(const QString& programDirectory)
+QString tutorialDirectory(const QString& programDirectory)
 {
     const QFileInfo program(programDirectory);
     if (!programDirectory.isEmpty() && program.isDir() && program.isWritable())
@@ -64,7 +64,7 @@ QString TutorialDirectory(const QString& programDirectory)
     return directory;
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
     if (isFileTheUserCannotWrite(target.absoluteFilePath()))
@@ -87,21 +87,21 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
     return ok;
 }
 
-TutorialOpening OpenTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name)
+TutorialOpening openTutorialIn(const QString& directory, const QByteArray& bytes, const QString& name)
 {
     TutorialOpening result;
     result.path = directory + QLatin1Char('/') + name;
-    result.written = WriteWholeFile(result.path, bytes);
+    result.written = writeWholeFile(result.path, bytes);
     if (!result.written)
         return result;
     result.opened = ShellOpen(result.path);
     if (result.opened || !name.endsWith(QStringLiteral(".mht"), Qt::CaseInsensitive))
         return result;
-    const QByteArray page = SinglePageFromMhtml(bytes);
+    const QByteArray page = singlePageFromMhtml(bytes);
     if (page.isEmpty())
         return result;
     const QString pagePath = directory + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".html");
-    if (WriteWholeFile(pagePath, page)) {
+    if (writeWholeFile(pagePath, page)) {
         result.path = pagePath;
         result.opened = ShellOpen(pagePath);
     }
@@ -110,10 +110,10 @@ TutorialOpening OpenTutorialIn(const QString& directory, const QByteArray& bytes
 
 TutorialOpening OpenTutorial(const QByteArray& bytes, const QString& name)
 {
-    return OpenTutorialIn(TutorialDirectory(QCoreApplication::applicationDirPath()), bytes, name);
+    return openTutorialIn(tutorialDirectory(QCoreApplication::applicationDirPath()), bytes, name);
 }
 
-QString TutorialNotOpenedMessage(const QString& path)
+QString tutorialNotOpenedMessage(const QString& path)
 {
     return QStringLiteral("没有能打开这份教程的程序。教程已写在：\n%1\n可以用浏览器打开它。").arg(path);
 }

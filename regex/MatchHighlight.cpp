@@ -22,7 +22,7 @@ int firstStartingFrom(const MatchCollection& matches, int offset)
 
 } // namespace
 
-MatchIndexRange MatchesMeeting(const MatchCollection& matches, int from, int to)
+MatchIndexRange matchesMeeting(const MatchCollection& matches, int from, int to)
 {
     const int count = matches.count();
     if (count == 0 || to <= from)

@@ -14,4 +14,4 @@ struct MatchIndexRange
     bool isEmpty() const { return first >= last; }
 };
 
-MatchIndexRange MatchesMeeting(const MatchCollection& matches, int from, int to);
+MatchIndexRange matchesMeeting(const MatchCollection& matches, int from, int to);

@@ -47,7 +47,7 @@ public:
     // Each range of `subject` searched as a subject of its own, as execute() would search a copy
     // of it (every match of the range with Global, its first one otherwise), under the work
     // budget of the whole subject. The ranges must be in order and must not overlap (the lines
-    // of SplitLines, for one). matches is null on failure; lastStatus() says why.
+    // of splitLines, for one). matches is null on failure; lastStatus() says why.
     RangeMatches executeRanges(const QString& subject, const std::vector<SubjectRange>& ranges);
 
     // The subject with every match (Global) or the first one rewritten by the replacement

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<SubjectRange> SplitLines(QStringView text)
+std::vector<SubjectRange> splitLines(QStringView text)
 {
     std::vector<SubjectRange> lines;
     const auto length = static_cast<std::int32_t>(text.size());

@@ -26,7 +26,7 @@ struct SubjectRange
 // The lines of a text as an edit box shows them: each ends at a line terminator, CR LF counting
 // as one. A text with n line breaks has n + 1 lines, so the empty text is one empty line and a
 // text that ends in a break has an empty last line. The ranges exclude the terminators.
-std::vector<SubjectRange> SplitLines(QStringView text);
+std::vector<SubjectRange> splitLines(QStringView text);
 
 // The matches of a search of several ranges of one subject, each range searched on its own.
 struct RangeMatches

@@ -1,6 +1,6 @@
 #include "ReplaceRun.h"
 
-ReplaceOutcome ReplaceRun(RegexRunner& runner, const ReplaceInputs& inputs)
+ReplaceOutcome replaceRun(RegexRunner& runner, const ReplaceInputs& inputs)
 {
     const QString title = QStringLiteral("替换结果");
     runner.Create(inputs.pattern, inputs.options.ignoreCase, inputs.options.multiline, inputs.options.global);

@@ -25,4 +25,4 @@ struct ReplaceOutcome
 
 // One substitution with a runner the caller made (and destroys after the run):
 // RegexRunner::Create with the pattern and the three flags, then RegexRunner::Replace.
-ReplaceOutcome ReplaceRun(RegexRunner& runner, const ReplaceInputs& inputs);
+ReplaceOutcome replaceRun(RegexRunner& runner, const ReplaceInputs& inputs);

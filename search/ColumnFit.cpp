@@ -45,7 +45,7 @@ int unitBytes(char16_t unit)
 
 } // namespace
 
-qsizetype Gb18030Length(QStringView text)
+qsizetype gb18030Length(QStringView text)
 {
     const qsizetype n = text.size();
     const char16_t* units = text.utf16();
@@ -70,14 +70,14 @@ qsizetype Gb18030Length(QStringView text)
     return bytes;
 }
 
-bool Gb18030LongerThan(QStringView text, qsizetype bytes)
+bool gb18030LongerThan(QStringView text, qsizetype bytes)
 {
     // Every UTF-16 unit takes one to four bytes.
     if (text.size() > bytes)
         return true;
     if (text.size() * 4 <= bytes)
         return false;
-    return Gb18030Length(text) > bytes;
+    return gb18030Length(text) > bytes;
 }
 
 namespace {
@@ -117,7 +117,7 @@ public:
             return false;
         }
         for (int r = 0; r < rows; ++r) {
-            if (Gb18030LongerThan(m_model.data(m_model.index(r, column)).toString(), bytes))
+            if (gb18030LongerThan(m_model.data(m_model.index(r, column)).toString(), bytes))
                 return true;
         }
         return false;
@@ -155,7 +155,7 @@ public:
             }
         } else {
             for (int r = 0; r < rows; ++r)
-                offer(Gb18030Length(m_model.data(m_model.index(r, column)).toString()), r);
+                offer(gb18030Length(m_model.data(m_model.index(r, column)).toString()), r);
         }
         std::sort_heap(kept.begin(), kept.end(), longerFirst);
         for (const auto& entry : kept)
@@ -171,7 +171,7 @@ private:
 
 } // namespace
 
-QList<ColumnWidthCode> DecideColumnWidths(const QAbstractItemModel& model)
+QList<ColumnWidthCode> decideColumnWidths(const QAbstractItemModel& model)
 {
     QList<ColumnWidthCode> codes;
     if (model.rowCount() <= 0)
@@ -180,14 +180,14 @@ QList<ColumnWidthCode> DecideColumnWidths(const QAbstractItemModel& model)
     const int columns = model.columnCount();
     codes.fill(ColumnWidthCode::FitHeader, columns);
     for (int k = 0; k < columns; ++k) {
-        const qsizetype titleBytes = Gb18030Length(model.headerData(k, Qt::Horizontal).toString());
+        const qsizetype titleBytes = gb18030Length(model.headerData(k, Qt::Horizontal).toString());
         if (cells.anyLongerThan(k, titleBytes))
             codes[k] = ColumnWidthCode::FitContent;
     }
     return codes;
 }
 
-QList<int> LongestCellRows(const QAbstractItemModel& model, int column, int howMany)
+QList<int> longestCellRows(const QAbstractItemModel& model, int column, int howMany)
 {
     if (howMany <= 0 || column < 0 || column >= model.columnCount())
         return {};

@@ -70,12 +70,12 @@ QString RowText(const SearchResultModel& list, int row)
     return out;
 }
 
-QString AllRowsText(const SearchResultModel& list)
+QString allRowsText(const SearchResultModel& list)
 {
     return joinRows(list, RowRange{list.rowCount()});
 }
 
-QString RowsText(const SearchResultModel& list, QList<int> rows)
+QString rowsText(const SearchResultModel& list, QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

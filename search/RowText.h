@@ -13,8 +13,8 @@ QString RowText(const SearchResultModel& list, int row);
 
 // The lines of every row, joined by CR LF, with no line break after the last; the empty
 // text for a list without rows.
-QString AllRowsText(const SearchResultModel& list);
+QString allRowsText(const SearchResultModel& list);
 
 // The lines of the given rows in list order (ascending, whatever order they come in; a row
 // given twice is copied once), joined by CR LF; the empty text when none is given.
-QString RowsText(const SearchResultModel& list, QList<int> rows);
+QString rowsText(const SearchResultModel& list, QList<int> rows);

@@ -155,16 +155,16 @@ bool SearchResultModel::isAsciiSpan(int start, int end) const
 {
     if (start >= end)
         return true;
-    constexpr int kBlock = 64;
+    constexpr int Block = 64;
     if (!m_blocksMade) {
         const QString& subject = m_matches->subject();
         const auto* units = reinterpret_cast<const char16_t*>(subject.constData());
         const qsizetype n = subject.size();
-        const qsizetype blocks = (n + kBlock - 1) / kBlock;
+        const qsizetype blocks = (n + Block - 1) / Block;
         m_nonAsciiBlocks.assign(static_cast<std::size_t>((blocks + 63) / 64), 0);
         for (qsizetype b = 0; b < blocks; ++b) {
-            const qsizetype first = b * kBlock;
-            const qsizetype last = std::min(n, first + kBlock);
+            const qsizetype first = b * Block;
+            const qsizetype last = std::min(n, first + Block);
             bool ascii = true;
             qsizetype i = first;
             for (; i + 4 <= last; i += 4) {
@@ -182,7 +182,7 @@ bool SearchResultModel::isAsciiSpan(int start, int end) const
         }
         m_blocksMade = true;
     }
-    for (int b = start / kBlock; b <= (end - 1) / kBlock; ++b) {
+    for (int b = start / Block; b <= (end - 1) / Block; ++b) {
         if (m_nonAsciiBlocks[static_cast<std::size_t>(b / 64)] & (std::uint64_t(1) << (b % 64)))
             return false;
     }
@@ -202,7 +202,7 @@ qsizetype SearchResultModel::cellBytes(int row, int column) const
     const int end = m_matches->end(row, group);
     if (isAsciiSpan(start, end))
         return end - start;
-    return Gb18030Length(m_matches->view(row, group));
+    return gb18030Length(m_matches->view(row, group));
 }
 
 bool SearchResultModel::cellLongerThan(int row, int column, qsizetype bytes) const

@@ -6,27 +6,27 @@ const QString Title = QStringLiteral("搜索结果");
 
 } // namespace
 
-QString SubMatchColumnTitle(int j)
+QString subMatchColumnTitle(int j)
 {
     return QStringLiteral("子匹配文本 (") + QString::number(j) + QLatin1Char(')');
 }
 
-SearchOutcome SearchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list)
+SearchOutcome searchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list)
 {
     // The former rows go before the run, so that two collections are never held at once.
     list.deleteColumnsFrom(2);
     list.deleteAllRows();
-    ExecuteSearch(runner, inputs);
-    return ShowSearch(runner, list);
+    executeSearch(runner, inputs);
+    return showSearch(runner, list);
 }
 
-void ExecuteSearch(RegexRunner& runner, const SearchInputs& inputs)
+void executeSearch(RegexRunner& runner, const SearchInputs& inputs)
 {
     runner.Create(inputs.pattern, inputs.options.ignoreCase, inputs.options.multiline, inputs.options.global);
     runner.Execute(inputs.text);
 }
 
-SearchOutcome ShowSearch(const RegexRunner& runner, SearchResultModel& list)
+SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list)
 {
     list.deleteColumnsFrom(2);
     list.deleteAllRows();
@@ -43,9 +43,9 @@ SearchOutcome ShowSearch(const RegexRunner& runner, SearchResultModel& list)
     // and every later one would only write the same titles again: once per column is enough.
     for (int j = 1; j <= subMatchCount; ++j) {
         if (list.columnCount() < j + 2)
-            list.appendColumn(SubMatchColumnTitle(j));
+            list.appendColumn(subMatchColumnTitle(j));
         else
-            list.setColumnTitle(j + 1, SubMatchColumnTitle(j));
+            list.setColumnTitle(j + 1, subMatchColumnTitle(j));
     }
     list.setMatches(runner.Matches());
     return {{caption, false}, true};

@@ -27,14 +27,14 @@ struct SearchOutcome
 // every row is deleted, the runner is configured and executed, and on success the list shows
 // one row per match, from the runner's collection, which the model then shares, with one
 // column "子匹配文本 (j)" per sub-match. Columns 0 and 1 are never touched.
-SearchOutcome SearchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list);
+SearchOutcome searchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list);
 
-// The two halves of SearchRun, for a run whose engine works on another thread than the list's.
-// ExecuteSearch configures and executes the runner and touches no list; ShowSearch then rebuilds
+// The two halves of searchRun, for a run whose engine works on another thread than the list's.
+// executeSearch configures and executes the runner and touches no list; showSearch then rebuilds
 // the list from the runner in one step (sub-match columns and rows deleted, then the columns
 // and the rows of the run) and says what the page shows above it.
-void ExecuteSearch(RegexRunner& runner, const SearchInputs& inputs);
-SearchOutcome ShowSearch(const RegexRunner& runner, SearchResultModel& list);
+void executeSearch(RegexRunner& runner, const SearchInputs& inputs);
+SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list);
 
 // "子匹配文本 (j)", the title of the column of sub-match j (from 1).
-QString SubMatchColumnTitle(int j);
+QString subMatchColumnTitle(int j);

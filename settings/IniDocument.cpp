@@ -54,7 +54,7 @@ bool sameName(QStringView a, QStringView b)
 
 } // namespace
 
-QString ProfileValue(QStringView raw)
+QString profileValue(QStringView raw)
 {
     QStringView value = trimmedBlanks(raw);
     if (value.size() >= 2) {
@@ -166,7 +166,7 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
         return std::nullopt;
     const QByteArray& bytes = m_lines[index].bytes;
     const qsizetype equals = bytes.indexOf('=');
-    return ProfileValue(decodeBytes(QByteArrayView(bytes).sliced(equals + 1)));
+    return profileValue(decodeBytes(QByteArrayView(bytes).sliced(equals + 1)));
 }
 
 void IniDocument::setValue(QStringView section, QStringView key, QStringView value)

@@ -9,7 +9,7 @@
 
 // What a profile reader makes of the text after "=": blanks (space, tab, CR, LF, VT, FF) cut from
 // both ends, then one pair of enclosing quotes (both " or both ') removed.
-QString ProfileValue(QStringView raw);
+QString profileValue(QStringView raw);
 
 // An INI file kept as its lines, so that setting a key rewrites that key's line alone and every
 // other line a person wrote (other sections and keys, comments, blank lines, even undecodable
@@ -31,7 +31,7 @@ public:
     // The size of toBytes(), without making them.
     qsizetype byteSize() const;
 
-    // The value of key in section with profile trimming (ProfileValue); nullopt when the section
+    // The value of key in section with profile trimming (profileValue); nullopt when the section
     // or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
 

@@ -11,7 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-IniFileContents LoadIniFile(const QString& path)
+IniFileContents loadIniFile(const QString& path)
 {
     IniFileContents contents;
     const QFileInfo info(path);
@@ -53,7 +53,7 @@ IniFileContents LoadIniFile(const QString& path)
     return contents;
 }
 
-bool SaveIniFile(const QString& path, const IniDocument& document)
+bool saveIniFile(const QString& path, const IniDocument& document)
 {
     // A file beyond the bound would not be read at the next start: the old file stays instead.
     const QByteArray bytes = document.toBytes();
@@ -93,7 +93,7 @@ bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 
 } // namespace
 
-QString MoveAside(const QString& path, QStringView reason)
+QString moveAside(const QString& path, QStringView reason)
 {
     const QString base = path + u'.' + reason.toString();
     const QByteArray from = QFile::encodeName(path);

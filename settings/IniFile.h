@@ -28,15 +28,15 @@ struct IniFileContents
 // is not read.
 inline constexpr qint64 IniFileMaxBytes = 64 * 1024 * 1024;
 
-IniFileContents LoadIniFile(const QString& path);
+IniFileContents loadIniFile(const QString& path);
 
 // Writes the document to a new file beside path and renames it over path, so that an interrupted
 // save leaves the old file or the new one and never a mix; the directory is created when missing.
 // Returns false, with the old file untouched, when anything fails or when the document's bytes
 // exceed IniFileMaxBytes (such a file would not be read back).
-bool SaveIniFile(const QString& path, const IniDocument& document);
+bool saveIniFile(const QString& path, const IniDocument& document);
 
 // Renames what is at path (a link itself, not the file it names) to path + "." + reason, or
 // with ".2", ".3", … after that when the name is taken, and never in place of anything that is
 // there. Returns the new path, or an empty text when nothing could be moved.
-QString MoveAside(const QString& path, QStringView reason);
+QString moveAside(const QString& path, QStringView reason);

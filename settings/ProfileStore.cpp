@@ -13,7 +13,7 @@ ProfileStore::ProfileStore(QString path, QString section)
     : m_path(std::move(path)), m_section(std::move(section))
 {
     if (!m_path.isEmpty())
-        m_file = LoadIniFile(m_path);
+        m_file = loadIniFile(m_path);
     discardWrites();
 }
 
@@ -58,7 +58,7 @@ void ProfileStore::save() const
     // Never destroyed and never written through a link: the file keeps its bytes under a name
     // that says why, and the link (if it is one) goes with it.
     if (isForeign(m_file.state) &&
-        MoveAside(m_path, m_file.state == State::Oversized ? u"过大" : u"二进制").isEmpty())
+        moveAside(m_path, m_file.state == State::Oversized ? u"过大" : u"二进制").isEmpty())
         return;
-    SaveIniFile(m_path, m_pending);
+    saveIniFile(m_path, m_pending);
 }

@@ -35,7 +35,7 @@ public:
 
     // Writes the file atomically. Silent: nothing when it cannot be written, nor when something
     // stands at the path that could not be read as a file, which stays as it was. A file that
-    // is not one this program wrote is first moved aside (MoveAside) with the suffix "过大" (too
+    // is not one this program wrote is first moved aside (moveAside) with the suffix "过大" (too
     // large) or "二进制" (binary), and nothing is written when it cannot be moved.
     void save() const;
 

@@ -22,7 +22,7 @@ void saveEntry(ProfileStore& store, const SettingEntry& entry, const SettingsCon
     switch (entry.form) {
     case ValueForm::PlainText:
     case ValueForm::LineBreakCodedText: {
-        const StoredText stored = StoreText(controls.text(entry.setting), entry.form);
+        const StoredText stored = storeText(controls.text(entry.setting), entry.form);
         store.writeSetting(entry.key, stored.value);
         if (stored.escaped)
             store.writeSetting(companionKey(entry.key), u"1");
@@ -31,10 +31,10 @@ void saveEntry(ProfileStore& store, const SettingEntry& entry, const SettingsCon
         break;
     }
     case ValueForm::TruthWord:
-        store.writeSetting(entry.key, TruthWord(controls.isTicked(entry.setting)));
+        store.writeSetting(entry.key, truthWord(controls.isTicked(entry.setting)));
         break;
     case ValueForm::DecimalInteger:
-        store.writeSetting(entry.key, DecimalText(controls.number(entry.setting)));
+        store.writeSetting(entry.key, decimalText(controls.number(entry.setting)));
         break;
     }
 }
@@ -51,19 +51,19 @@ bool loadEntry(const ProfileStore& store, const SettingEntry& entry, SettingsCon
         if (!stored)
             return true;
         const bool escaped = store.readSetting(companionKey(entry.key), QString()) == u"1";
-        controls.setText(entry.setting, LoadText(*stored, escaped, entry.form));
+        controls.setText(entry.setting, loadText(*stored, escaped, entry.form));
         return true;
     }
     case ValueForm::TruthWord: {
-        const QString stored = store.readSetting(entry.key, TruthWord(controls.isTicked(entry.setting)));
-        controls.setTicked(entry.setting, IsTruthWordTrue(stored));
+        const QString stored = store.readSetting(entry.key, truthWord(controls.isTicked(entry.setting)));
+        controls.setTicked(entry.setting, isTruthWordTrue(stored));
         return true;
     }
     case ValueForm::DecimalInteger:
         break;
     }
 
-    const QString stored = store.readSetting(entry.key, DecimalText(controls.number(entry.setting)));
+    const QString stored = store.readSetting(entry.key, decimalText(controls.number(entry.setting)));
     if (entry.setting == Setting::WindowState) {
         if (stored == u"2")
             return false;
@@ -73,7 +73,7 @@ bool loadEntry(const ProfileStore& store, const SettingEntry& entry, SettingsCon
         }
         return true;
     }
-    controls.setNumber(entry.setting, ProfileNumber(stored));
+    controls.setNumber(entry.setting, profileNumber(stored));
     return true;
 }
 
@@ -128,7 +128,7 @@ QList<Setting> saveAll(ProfileStore& store, const SettingsControls& controls)
 
 } // namespace
 
-QList<Setting> TransferSettings(const QString& path, const QString& section, SettingsControls& controls,
+QList<Setting> transferSettings(const QString& path, const QString& section, SettingsControls& controls,
                                 bool saving)
 {
     // Without a file to use the controls keep their values: reading every key as the empty

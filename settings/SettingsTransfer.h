@@ -34,5 +34,5 @@ public:
 // the file, until the rest fits, and everything else is saved. Returns those texts, in the order
 // they were given up (for a load: none). Failures are silent otherwise. An empty path or section
 // does nothing.
-QList<Setting> TransferSettings(const QString& path, const QString& section, SettingsControls& controls,
+QList<Setting> transferSettings(const QString& path, const QString& section, SettingsControls& controls,
                                 bool saving);

@@ -5,17 +5,17 @@
 #include <climits>
 #include <optional>
 
-QString TruthWord(bool ticked)
+QString truthWord(bool ticked)
 {
     return ticked ? QStringLiteral("真") : QStringLiteral("假");
 }
 
-bool IsTruthWordTrue(QStringView stored)
+bool isTruthWordTrue(QStringView stored)
 {
     return stored == u"真";
 }
 
-QString DecimalText(int value)
+QString decimalText(int value)
 {
     return QString::number(value);
 }
@@ -45,7 +45,7 @@ bool isDigit(char16_t c)
 
 } // namespace
 
-int ProfileNumber(QStringView stored)
+int profileNumber(QStringView stored)
 {
     const qsizetype n = stored.size();
     qsizetype i = 0;
@@ -117,17 +117,17 @@ int ProfileNumber(QStringView stored)
     return int(qBound(qint64(INT_MIN), value, qint64(INT_MAX)));
 }
 
-QString CodeLineBreaks(QStringView text)
+QString codeLineBreaks(QStringView text)
 {
     return text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
 }
 
-QString DecodeLineBreaks(QStringView stored)
+QString decodeLineBreaks(QStringView stored)
 {
     return stored.toString().replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
 }
 
-QString EscapeText(QStringView text)
+QString escapeText(QStringView text)
 {
     QString out;
     out.reserve(text.size());
@@ -173,7 +173,7 @@ std::optional<QChar> escapedCharacter(QChar code)
 
 } // namespace
 
-QString UnescapeText(QStringView stored)
+QString unescapeText(QStringView stored)
 {
     QString out;
     out.reserve(stored.size());
@@ -199,7 +199,7 @@ namespace {
 // quotes, from which the reader strips just the quotes.
 QString profileSafe(QString value)
 {
-    if (ProfileValue(value) == value)
+    if (profileValue(value) == value)
         return value;
     return u'"' + value + u'"';
 }
@@ -213,19 +213,19 @@ bool needsEscaping(QStringView text)
 
 } // namespace
 
-StoredText StoreText(const QString& text, ValueForm form)
+StoredText storeText(const QString& text, ValueForm form)
 {
-    const QString own = form == ValueForm::LineBreakCodedText ? CodeLineBreaks(text) : text;
-    if (!needsEscaping(own) && LoadText(own, false, form) == text)
+    const QString own = form == ValueForm::LineBreakCodedText ? codeLineBreaks(text) : text;
+    if (!needsEscaping(own) && loadText(own, false, form) == text)
         return {profileSafe(own), false};
-    return {profileSafe(EscapeText(text)), true};
+    return {profileSafe(escapeText(text)), true};
 }
 
-QString LoadText(const QString& stored, bool escaped, ValueForm form)
+QString loadText(const QString& stored, bool escaped, ValueForm form)
 {
     if (escaped)
-        return UnescapeText(stored);
+        return unescapeText(stored);
     if (form == ValueForm::LineBreakCodedText)
-        return DecodeLineBreaks(stored);
+        return decodeLineBreaks(stored);
     return stored;
 }

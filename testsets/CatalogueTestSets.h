@@ -10,10 +10,10 @@
 // The test sets of the classic catalogue, one per item, titled with the item's title: what the
 // expression is good for and its known weak points. They are kept as test set files in the
 // program's resources (":/testsets/catalogue/", from testsets/catalogue/ in the sources).
-QList<TestSet> CatalogueTestSets();
+QList<TestSet> catalogueTestSets();
 
 // The set of the catalogue item with this title; none for a group header or an unknown title.
-std::optional<TestSet> CatalogueTestSet(const QString& title);
+std::optional<TestSet> catalogueTestSet(const QString& title);
 
 // Where the sets are kept among the resources.
-QString CatalogueTestSetDirectory();
+QString catalogueTestSetDirectory();

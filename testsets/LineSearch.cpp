@@ -6,7 +6,7 @@ LineSearch LineSearch::run(const QString& pattern, const MatchOptions& options, 
                            const RegexEngineFactory& factory)
 {
     LineSearch search;
-    search.m_lines = SplitLines(text);
+    search.m_lines = splitLines(text);
     const std::unique_ptr<RegexEngine> engine = factory ? factory() : nullptr;
     if (!engine) {
         search.m_status = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则引擎")};

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-// The per-line mode of a search: every line of the text (SplitLines: ended by CR LF, LF, CR,
+// The per-line mode of a search: every line of the text (splitLines: ended by CR LF, LF, CR,
 // U+2028 or U+2029) is a subject of its own, so ^ and $ hold at the ends of each line without
 // Multiline, and no match reaches into another line. With Global every match of each line is
 // found, without it the first match of each line. The matches keep their offsets in the whole

@@ -259,7 +259,7 @@ const char* flagText(bool on)
 
 } // namespace
 
-TestSetParse ParseTestSet(const QByteArray& json)
+TestSetParse parseTestSet(const QByteArray& json)
 {
     TestSetParse result;
     QByteArray bytes = json;
@@ -345,7 +345,7 @@ TestSetParse ParseTestSet(const QByteArray& json)
     return result;
 }
 
-QByteArray SerializeTestSet(const TestSet& set)
+QByteArray serializeTestSet(const TestSet& set)
 {
     QByteArray out;
     out += "{\n    \"format\": ";
@@ -400,7 +400,7 @@ QByteArray SerializeTestSet(const TestSet& set)
     return out;
 }
 
-TestSetParse ReadTestSetFile(const QString& path)
+TestSetParse readTestSetFile(const QString& path)
 {
     TestSetParse result;
     const QFileInfo info(path);
@@ -429,10 +429,10 @@ TestSetParse ReadTestSetFile(const QString& path)
             QStringLiteral("文件过大（超过 %1 MB），不是测试集文件").arg(MaxTestSetFileBytes / (1024 * 1024));
         return result;
     }
-    return ParseTestSet(bytes);
+    return parseTestSet(bytes);
 }
 
-QString WriteTestSetFile(const QString& path, const TestSet& set)
+QString writeTestSetFile(const QString& path, const TestSet& set)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -442,7 +442,7 @@ QString WriteTestSetFile(const QString& path, const TestSet& set)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("无法在这个文件夹里创建文件，可能没有写入权限");
-    const QByteArray bytes = SerializeTestSet(set);
+    const QByteArray bytes = serializeTestSet(set);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("写入文件时出错（磁盘可能已满）");
     return {};

@@ -40,15 +40,15 @@ constexpr int TestSetFormatVersion = 1;
 // A test set file is small; a larger file is not read at all.
 constexpr qint64 MaxTestSetFileBytes = 16 * 1024 * 1024;
 
-TestSetParse ParseTestSet(const QByteArray& json);
+TestSetParse parseTestSet(const QByteArray& json);
 
 // The set as the file holds it: members in the order above, one line per case, absent
 // optional members left out, UTF-8 without escapes for non-ASCII text.
-QByteArray SerializeTestSet(const TestSet& set);
+QByteArray serializeTestSet(const TestSet& set);
 
 // Reads and parses a file; the error also covers a file that cannot be read.
-TestSetParse ReadTestSetFile(const QString& path);
+TestSetParse readTestSetFile(const QString& path);
 
 // Writes the file in one step (a temporary file renamed over it), so that a failed save leaves
 // the former file as it was. Returns the error, empty on success.
-QString WriteTestSetFile(const QString& path, const TestSet& set);
+QString writeTestSetFile(const QString& path, const TestSet& set);

@@ -46,7 +46,7 @@ QVariant TestSetModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case VerdictColumn:
-        return VerdictText(result.verdict);
+        return verdictText(result.verdict);
     case ExpectColumn:
         return testCase.expect == TestCase::Expect::Match ? MatchWord : NoMatchWord;
     case TextColumn:
@@ -181,14 +181,14 @@ void TestSetModel::setCase(int row, const TestCase& testCase)
 
 void TestSetModel::judgeAll()
 {
-    m_results = RunTestCases(m_cases, m_expression, m_options);
+    m_results = runTestCases(m_cases, m_expression, m_options);
     emit resultsChanged();
 }
 
 // One case on its own: the others keep their verdicts, which nothing has changed.
 void TestSetModel::judgeRow(int row)
 {
-    const TestSetResults one = RunTestCases({m_cases[row]}, m_expression, m_options);
+    const TestSetResults one = runTestCases({m_cases[row]}, m_expression, m_options);
     m_results.cases[row] = one.cases.front();
     if (!one.failure.ok())
         m_results.failure = one.failure;

@@ -51,8 +51,8 @@ public:
     const TestCase& testCase(int row) const { return m_cases[row]; }
 
     const TestSetResults& results() const { return m_results; }
-    // "测试：12/13 通过" (TestSummaryCaption).
-    QString summaryCaption() const { return TestSummaryCaption(m_results); }
+    // "测试：12/13 通过" (testSummaryCaption).
+    QString summaryCaption() const { return testSummaryCaption(m_results); }
 
 signals:
     // After every new judgement: of all cases or of one.

@@ -1,6 +1,6 @@
 #include "TestSetReport.h"
 
-QString FailingCasesReport(const QList<TestCase>& cases, const TestSetResults& results)
+QString failingCasesReport(const QList<TestCase>& cases, const TestSetResults& results)
 {
     QString report;
     if (!results.failure.ok() && !results.cases.isEmpty()) {
@@ -12,8 +12,8 @@ QString FailingCasesReport(const QList<TestCase>& cases, const TestSetResults& r
                 continue;
             report += QStringLiteral("第%1个用例 %2（%3）：%4\n")
                           .arg(k + 1)
-                          .arg(VerdictText(result.verdict), QuotedText(cases[k].text), result.reason);
+                          .arg(verdictText(result.verdict), QuotedText(cases[k].text), result.reason);
         }
     }
-    return report + TestSummaryCaption(results) + QLatin1Char('\n');
+    return report + testSummaryCaption(results) + QLatin1Char('\n');
 }

@@ -8,4 +8,4 @@
 // summary caption last; each line ends in a line break. Cases that pass and weak points that
 // fail as recorded are not listed. When the expression gave no answer at all, one line says why
 // instead of one per case.
-QString FailingCasesReport(const QList<TestCase>& cases, const TestSetResults& results);
+QString failingCasesReport(const QList<TestCase>& cases, const TestSetResults& results);

@@ -88,7 +88,7 @@ bool TestSetResults::allAsExpected() const
            });
 }
 
-TestSetResults RunTestCases(const QList<TestCase>& cases, const QString& expression,
+TestSetResults runTestCases(const QList<TestCase>& cases, const QString& expression,
                             const MatchOptions& options, const RegexEngineFactory& factory)
 {
     TestSetResults results;
@@ -128,12 +128,12 @@ TestSetResults RunTestCases(const QList<TestCase>& cases, const QString& express
     return results;
 }
 
-TestSetResults RunTestSet(const TestSet& set, const RegexEngineFactory& factory)
+TestSetResults runTestSet(const TestSet& set, const RegexEngineFactory& factory)
 {
-    return RunTestCases(set.cases, set.expression, set.options, factory);
+    return runTestCases(set.cases, set.expression, set.options, factory);
 }
 
-QString TestSummaryCaption(const TestSetResults& results)
+QString testSummaryCaption(const TestSetResults& results)
 {
     if (results.cases.isEmpty())
         return QStringLiteral("测试：没有测试用例");
@@ -143,7 +143,7 @@ QString TestSummaryCaption(const TestSetResults& results)
     return caption;
 }
 
-QString VerdictText(CaseVerdict verdict)
+QString verdictText(CaseVerdict verdict)
 {
     switch (verdict) {
     case CaseVerdict::Pass:

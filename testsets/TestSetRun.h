@@ -41,16 +41,16 @@ struct TestSetResults
 // Runs `expression` with `options` on the text of every case, each text a subject of its own,
 // under one work budget for all of them, and judges each case by its first match. Global does
 // not change a verdict: only the first match is judged.
-TestSetResults RunTestCases(const QList<TestCase>& cases, const QString& expression,
+TestSetResults runTestCases(const QList<TestCase>& cases, const QString& expression,
                             const MatchOptions& options,
                             const RegexEngineFactory& factory = defaultEngineFactory());
 
 // The set's own expression and options.
-TestSetResults RunTestSet(const TestSet& set, const RegexEngineFactory& factory = defaultEngineFactory());
+TestSetResults runTestSet(const TestSet& set, const RegexEngineFactory& factory = defaultEngineFactory());
 
 // The caption that sums a run up: "测试：12/13 通过", with the number of recorded weak points
 // that failed as recorded ("测试：6/10 通过，4 项为已知弱点"); "测试：没有测试用例" for none.
-QString TestSummaryCaption(const TestSetResults& results);
+QString testSummaryCaption(const TestSetResults& results);
 
 // "通过", "未通过", "已知弱点", "弱点有变".
-QString VerdictText(CaseVerdict verdict);
+QString verdictText(CaseVerdict verdict);

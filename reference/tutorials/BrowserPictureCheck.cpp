@@ -1,5 +1,5 @@
 // Opens the beginner's tutorial the way the program does and looks at it in a real browser:
-// the document is written by OpenTutorialIn, whose desktop opener here is headless Chromium
+// the document is written by openTutorialIn, whose desktop opener here is headless Chromium
 // taking a screenshot of the file it is handed; the screenshot is then searched for the pixels
 // of the picture carried in the archive. A broken picture (the browser's icon and alt text)
 // is not found, and the check fails.
@@ -33,7 +33,7 @@ namespace {
 // The picture as the archive carries it, decoded.
 QImage pictureOfArchive(const QByteArray& mhtml)
 {
-    const QByteArray page = SinglePageFromMhtml(mhtml);
+    const QByteArray page = singlePageFromMhtml(mhtml);
     const QRegularExpression dataUri(QStringLiteral("src=\"data:image/jpeg;base64,([^\"]+)\""));
     const QRegularExpressionMatch match = dataUri.match(QString::fromLatin1(page));
     if (!match.hasMatch())
@@ -84,14 +84,13 @@ Placement findPicture(const QImage& shot, const QImage& picture)
     std::stable_sort(samples.begin(), samples.end(),
                      [&](QPoint a, QPoint b) { return colourfulness(a) > colourfulness(b); });
 
-    constexpr int kSampleTolerance = 3 * 40;
+    constexpr int SampleTolerance = 3 * 40;
     Placement best;
     for (int y = 0; y + picture.height() <= shot.height(); ++y) {
         for (int x = 0; x + picture.width() <= shot.width(); ++x) {
             bool close = true;
             for (const QPoint& s : samples) {
-                if (channelDifference(picture.pixel(s), shot.pixel(x + s.x(), y + s.y())) >
-                    kSampleTolerance) {
+                if (channelDifference(picture.pixel(s), shot.pixel(x + s.x(), y + s.y())) > SampleTolerance) {
                     close = false;
                     break;
                 }
@@ -149,7 +148,7 @@ int main(int argc, char** argv)
     // The desktop opener the program would use, replaced by the browser taking a screenshot.
     QString opened;
     QString browserOutput;
-    SetDesktopOpener([&](const QString& path) {
+    setDesktopOpener([&](const QString& path) {
         opened = path;
         QStringList arguments{
             QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
@@ -170,9 +169,9 @@ int main(int argc, char** argv)
         return finished && chromium.exitStatus() == QProcess::NormalExit && chromium.exitCode() == 0 &&
                QFileInfo::exists(screenshot);
     });
-    OpenTutorialIn(directory, BeginnerTutorial(), BeginnerTutorialFileName());
+    openTutorialIn(directory, BeginnerTutorial(), beginnerTutorialFileName());
 
-    const QString written = QDir(directory).filePath(BeginnerTutorialFileName());
+    const QString written = QDir(directory).filePath(beginnerTutorialFileName());
     if (opened != written) {
         std::fprintf(stderr, "the tutorial was not handed to the browser (written: %s)\n",
                      QFileInfo::exists(written) ? "yes" : "no");
@@ -193,9 +192,9 @@ int main(int argc, char** argv)
     std::printf("opened %s\n", qPrintable(QUrl::fromLocalFile(written).toString()));
     std::printf("screenshot %s, %d x %d\n", qPrintable(screenshot), shot.width(), shot.height());
     std::printf("picture %d x %d\n", picture.width(), picture.height());
-    constexpr double kMatchLimit = 6.0; // mean difference per channel, out of 255
+    constexpr double MatchLimit = 6.0; // mean difference per channel, out of 255
     const Placement found = findPicture(shot, picture);
-    if (found.meanDifference > kMatchLimit) {
+    if (found.meanDifference > MatchLimit) {
         std::printf("picture NOT found in the screenshot\n");
         return 1;
     }

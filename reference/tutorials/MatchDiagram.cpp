@@ -16,11 +16,11 @@
 
 namespace {
 
-const QString kSubject = QStringLiteral("电话：010-62345678，传真：0755-8123456");
-constexpr int kCell = 22;   // width of one code unit's cell
-constexpr int kLeft = 30;   // left edge of the cell row
-constexpr int kRowTop = 96; // top of the cell row
-constexpr int kRowHeight = 30;
+const QString Subject = QStringLiteral("电话：010-62345678，传真：0755-8123456");
+constexpr int Cell = 22;   // width of one code unit's cell
+constexpr int Left = 30;   // left edge of the cell row
+constexpr int RowTop = 96; // top of the cell row
+constexpr int RowHeight = 30;
 
 struct Span
 {
@@ -36,7 +36,7 @@ struct MatchPicture
 };
 
 // Offsets as the engine reports them (code units from 0).
-const MatchPicture kMatches[] = {
+const MatchPicture Matches[] = {
     {{3, 12}, {3, 3}, {7, 8}},
     {{19, 12}, {19, 4}, {24, 7}},
 };
@@ -59,7 +59,7 @@ QFont monoFont(int pixelSize)
 
 int cellX(int index)
 {
-    return kLeft + index * kCell;
+    return Left + index * Cell;
 }
 
 void drawBracket(QPainter& p, Span span, int y, const QColor& colour, const QString& label)
@@ -82,13 +82,12 @@ void drawSubjectRow(QPainter& p)
 
     p.setFont(uiFont(11));
     p.setPen(QColor(120, 120, 120));
-    for (int i = 0; i <= kSubject.size(); i += 5)
-        p.drawText(QRect(cellX(i) - kCell, kRowTop - 18, 2 * kCell, 14), Qt::AlignHCenter,
-                   QString::number(i));
+    for (int i = 0; i <= Subject.size(); i += 5)
+        p.drawText(QRect(cellX(i) - Cell, RowTop - 18, 2 * Cell, 14), Qt::AlignHCenter, QString::number(i));
 
-    for (int i = 0; i < kSubject.size(); ++i) {
+    for (int i = 0; i < Subject.size(); ++i) {
         QColor fill = Qt::white;
-        for (const MatchPicture& m : kMatches) {
+        for (const MatchPicture& m : Matches) {
             if (i >= m.whole.start && i < m.whole.start + m.whole.length)
                 fill = wholeFill;
             if (i >= m.group1.start && i < m.group1.start + m.group1.length)
@@ -96,26 +95,26 @@ void drawSubjectRow(QPainter& p)
             if (i >= m.group2.start && i < m.group2.start + m.group2.length)
                 fill = groupFill2;
         }
-        const QRect cell(cellX(i), kRowTop, kCell, kRowHeight);
+        const QRect cell(cellX(i), RowTop, Cell, RowHeight);
         p.fillRect(cell, fill);
         p.setPen(QColor(160, 160, 160));
         p.drawRect(cell);
         p.setPen(Qt::black);
         p.setFont(monoFont(16));
-        p.drawText(cell, Qt::AlignCenter, kSubject.mid(i, 1));
+        p.drawText(cell, Qt::AlignCenter, Subject.mid(i, 1));
     }
 
     int n = 1;
-    for (const MatchPicture& m : kMatches) {
+    for (const MatchPicture& m : Matches) {
         const int x0 = cellX(m.whole.start);
         const int x1 = cellX(m.whole.start + m.whole.length);
         p.setPen(QPen(QColor(200, 120, 0), 2));
-        p.drawLine(x0, kRowTop - 4, x1, kRowTop - 4);
+        p.drawLine(x0, RowTop - 4, x1, RowTop - 4);
         p.setFont(uiFont(13, true));
-        p.drawText(QRect(x0, kRowTop - 40, x1 - x0, 18), Qt::AlignCenter,
+        p.drawText(QRect(x0, RowTop - 40, x1 - x0, 18), Qt::AlignCenter,
                    QStringLiteral("第%1个匹配 (起点 %2)").arg(n++).arg(m.whole.start));
-        drawBracket(p, m.group1, kRowTop + kRowHeight + 4, QColor(40, 90, 200), QStringLiteral("子匹配1"));
-        drawBracket(p, m.group2, kRowTop + kRowHeight + 4, QColor(30, 140, 40), QStringLiteral("子匹配2"));
+        drawBracket(p, m.group1, RowTop + RowHeight + 4, QColor(40, 90, 200), QStringLiteral("子匹配1"));
+        drawBracket(p, m.group2, RowTop + RowHeight + 4, QColor(30, 140, 40), QStringLiteral("子匹配2"));
     }
 }
 
@@ -137,7 +136,7 @@ void drawResultTable(QPainter& p, int top)
     QLinearGradient gradient(0, top, 0, top + rowHeight);
     gradient.setColorAt(0, Qt::white);
     gradient.setColorAt(1, QColor(0xEC, 0xEC, 0xEC));
-    const QRect caption(kLeft, top, tableWidth, rowHeight);
+    const QRect caption(Left, top, tableWidth, rowHeight);
     p.fillRect(caption, gradient);
     p.setPen(Qt::black);
     p.drawRect(caption);
@@ -145,7 +144,7 @@ void drawResultTable(QPainter& p, int top)
     p.drawText(caption, Qt::AlignCenter, QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2"));
 
     int y = top + rowHeight + 4;
-    int x = kLeft;
+    int x = Left;
     p.setFont(uiFont(13));
     for (int c = 0; c < headers.size(); ++c) {
         const QRect cell(x, y, widths[c], rowHeight);
@@ -158,7 +157,7 @@ void drawResultTable(QPainter& p, int top)
     }
     for (const QStringList& row : rows) {
         y += rowHeight;
-        x = kLeft;
+        x = Left;
         for (int c = 0; c < row.size(); ++c) {
             const QRect cell(x, y, widths[c], rowHeight);
             p.fillRect(cell, Qt::white);
@@ -174,7 +173,7 @@ void drawResultTable(QPainter& p, int top)
     // Arrows from the table's columns back to the colours of the row above.
     p.setFont(uiFont(12));
     p.setPen(QColor(90, 90, 90));
-    p.drawText(QRect(kLeft + tableWidth + 16, top + rowHeight + 4, 180, 3 * rowHeight),
+    p.drawText(QRect(Left + tableWidth + 16, top + rowHeight + 4, 180, 3 * rowHeight),
                Qt::AlignLeft | Qt::TextWordWrap,
                QStringLiteral("黄色：整个匹配\n蓝色：第1对括号\n绿色：第2对括号"));
 }
@@ -199,7 +198,7 @@ int main(int argc, char** argv)
 
         p.setPen(Qt::black);
         p.setFont(uiFont(16, true));
-        p.drawText(QRect(kLeft, 10, 700, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(Left, 10, 700, 24), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("表达式 (\\d{3,4})-(\\d{7,8}) 勾选“全局匹配”后在一行文本上的结果"));
 
         drawSubjectRow(p);

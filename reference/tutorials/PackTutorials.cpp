@@ -19,15 +19,15 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("正则表达式30分钟入门教程");
-const QByteArray kBoundary = "----=_NextPart_Tarsel_Tutorial_0001";
+const QString Title = QStringLiteral("正则表达式30分钟入门教程");
+const QByteArray Boundary = "----=_NextPart_Tarsel_Tutorial_0001";
 // The parts are addressed with http URLs: a browser resolves a part's Content-Location inside
 // the archive only for such addresses (file: ones are left to the file system, where nothing
 // lies, so the picture would show broken). The host is under the reserved .invalid domain, so
 // a reader that looks the address up outside the archive finds nothing and reaches nobody.
-const QByteArray kBase = "http://tutorial.tarsel.invalid/";
-const QByteArray kPageName = "beginner.html";
-const QByteArray kPictureName = "match-diagram.jpg";
+const QByteArray Base = "http://tutorial.tarsel.invalid/";
+const QByteArray PageName = "beginner.html";
+const QByteArray PictureName = "match-diagram.jpg";
 
 bool readFile(const QString& path, QByteArray& bytes)
 {
@@ -78,15 +78,15 @@ int packMhtml(const QString& pagePath, const QString& picturePath, const QString
         std::fprintf(stderr, "%s is not valid UTF-8\n", qPrintable(pagePath));
         return 1;
     }
-    if (!pageText.contains(QStringLiteral("<title>") + kTitle + QStringLiteral("</title>"))) {
+    if (!pageText.contains(QStringLiteral("<title>") + Title + QStringLiteral("</title>"))) {
         std::fprintf(stderr, "%s lacks the title element\n", qPrintable(pagePath));
         return 1;
     }
 
-    const QByteArray pictureLocation = kBase + kPictureName;
-    const QByteArray relativeRef = "src=\"" + kPictureName + "\"";
+    const QByteArray pictureLocation = Base + PictureName;
+    const QByteArray relativeRef = "src=\"" + PictureName + "\"";
     if (!page.contains(relativeRef)) {
-        std::fprintf(stderr, "%s does not show %s\n", qPrintable(pagePath), kPictureName.constData());
+        std::fprintf(stderr, "%s does not show %s\n", qPrintable(pagePath), PictureName.constData());
         return 1;
     }
     page.replace(relativeRef, "src=\"" + pictureLocation + "\"");
@@ -98,7 +98,7 @@ int packMhtml(const QString& pagePath, const QString& picturePath, const QString
         std::fprintf(stderr, "no GB2312 codec\n");
         return 1;
     }
-    const QByteArray titleBytes = gb2312.encode(kTitle);
+    const QByteArray titleBytes = gb2312.encode(Title);
     if (gb2312.hasError())
         return 1;
 
@@ -108,25 +108,25 @@ int packMhtml(const QString& pagePath, const QString& picturePath, const QString
     out += "Content-Type: multipart/related;\r\n"
            "\ttype=\"text/html\";\r\n"
            "\tboundary=\"" +
-           kBoundary + "\"\r\n";
+           Boundary + "\"\r\n";
     out += "\r\n";
     out += "This is a multi-part message in MIME format.\r\n";
     out += "\r\n";
-    out += "--" + kBoundary + "\r\n";
+    out += "--" + Boundary + "\r\n";
     out += "Content-Type: text/html;\r\n\tcharset=\"utf-8\"\r\n";
     out += "Content-Transfer-Encoding: base64\r\n";
-    out += "Content-Location: " + kBase + kPageName + "\r\n";
+    out += "Content-Location: " + Base + PageName + "\r\n";
     out += "\r\n";
     out += base64Lines(page);
     out += "\r\n";
-    out += "--" + kBoundary + "\r\n";
+    out += "--" + Boundary + "\r\n";
     out += "Content-Type: image/jpeg\r\n";
     out += "Content-Transfer-Encoding: base64\r\n";
     out += "Content-Location: " + pictureLocation + "\r\n";
     out += "\r\n";
     out += base64Lines(picture);
     out += "\r\n";
-    out += "--" + kBoundary + "--\r\n";
+    out += "--" + Boundary + "--\r\n";
     return writeFile(outPath, out) ? 0 : 1;
 }
 

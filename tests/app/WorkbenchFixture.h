@@ -19,8 +19,8 @@ class Workbench
 public:
     Workbench()
     {
-        Globals().IniPath = m_dir.filePath(QStringLiteral("settings.ini"));
-        Globals().EngineFactory = defaultEngineFactory();
+        globals().IniPath = m_dir.filePath(QStringLiteral("settings.ini"));
+        globals().EngineFactory = defaultEngineFactory();
         window = std::make_unique<MainWindow>();
         window->show();
         m_exposed = QTest::qWaitForWindowExposed(window.get());
@@ -29,8 +29,8 @@ public:
     ~Workbench()
     {
         window.reset();
-        Globals().EngineFactory = defaultEngineFactory();
-        Globals().IniPath.clear();
+        globals().EngineFactory = defaultEngineFactory();
+        globals().IniPath.clear();
     }
 
     bool exposed() const { return m_exposed; }

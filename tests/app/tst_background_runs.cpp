@@ -46,7 +46,7 @@ private slots:
         bench->setQuietly(editBox(w(), "搜索文本"), QStringLiteral("ab abc abd"));
         bench->setQuietly(editBox(w(), "表达式"), QString());
         gate = std::make_shared<RunGate>();
-        Globals().EngineFactory = GatedFactory(gate);
+        globals().EngineFactory = gatedFactory(gate);
     }
 
     void cleanup()
@@ -205,7 +205,7 @@ private slots:
         QTest::keyClicks(expression, QStringLiteral("zq"));
         QVERIFY(gate->waitEntered(1));
         QVERIFY(w().close());
-        QFile ini(Globals().IniPath);
+        QFile ini(globals().IniPath);
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(ini.readAll()).contains(QStringLiteral("zq")));
         QVERIFY(!w().searchPage().runs()->running());

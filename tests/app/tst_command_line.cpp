@@ -44,7 +44,7 @@ void runWith(const CommandLine& line, const std::function<void(MainWindow*)>& wh
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::closeAllWindows(); });
     guard.start(20000);
-    QCOMPARE(RunProgram([] { return std::make_unique<MainWindow>(); }, line), 0);
+    QCOMPARE(runProgram([] { return std::make_unique<MainWindow>(); }, line), 0);
 }
 
 struct ProcessResult
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, settingsPath);
         QFETCH(QString, textFile);
         QFETCH(QString, outputHas);
-        const CommandLine line = ParseCommandLine(QStringList{QStringLiteral("tarsel-regex")} + arguments);
+        const CommandLine line = parseCommandLine(QStringList{QStringLiteral("tarsel-regex")} + arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.settingsPath, settingsPath);
         QCOMPARE(line.textFile, textFile);

@@ -79,7 +79,7 @@ private:
     void restart()
     {
         QVERIFY(m_bench->window->close());
-        Globals().ReadyFlag = false;
+        globals().ReadyFlag = false;
         m_bench->window = std::make_unique<MainWindow>();
         m_bench->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_bench->window.get()));
@@ -163,7 +163,7 @@ private slots:
                                                QStringLiteral("(3)|\uFDD0"), QStringLiteral("(4)|\u2029")}));
 
         QVERIFY(w().close());
-        QFile file(Globals().IniPath);
+        QFile file(globals().IniPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QStringDecoder decoder("GB18030");
         const QString saved = decoder.decode(file.readAll());

@@ -114,9 +114,9 @@ private slots:
             m_dialogTitles << title;
             return m_chosen;
         };
-        Globals().ChooseOpenPath = choose;
-        Globals().ChooseSavePath = choose;
-        Globals().FileNotice = [this](QWidget*, const QString& message) { m_notices << message; };
+        globals().ChooseOpenPath = choose;
+        globals().ChooseSavePath = choose;
+        globals().FileNotice = [this](QWidget*, const QString& message) { m_notices << message; };
         m_bench = std::make_unique<Workbench>();
         QVERIFY(m_bench->exposed());
     }
@@ -124,9 +124,9 @@ private slots:
     void cleanup()
     {
         m_bench.reset();
-        Globals().ChooseOpenPath = ChooseFileToOpen;
-        Globals().ChooseSavePath = ChooseFileToSave;
-        Globals().FileNotice = ShowFileNotice;
+        globals().ChooseOpenPath = chooseFileToOpen;
+        globals().ChooseSavePath = chooseFileToSave;
+        globals().FileNotice = showFileNotice;
     }
 
     // Ctrl+O puts the file into the current page's text box as a paste would: the preview runs,
@@ -175,7 +175,7 @@ private slots:
         // The other page's box is untouched, and the text is what the settings keep.
         QVERIFY(editBox(w(), search ? "替换文本" : "搜索文本")->text().isEmpty());
         w().close();
-        QVERIFY(readAll(Globals().IniPath).contains(gbk(QStringLiteral("第二行 b22"))));
+        QVERIFY(readAll(globals().IniPath).contains(gbk(QStringLiteral("第二行 b22"))));
     }
 
     // A file that cannot be opened says why and leaves the box and its header as they were;
@@ -213,7 +213,7 @@ private slots:
         keys(QKeyCombination(Qt::ControlModifier, Qt::Key_O));
         QVERIFY(waitForOpen(w().searchPage().fileOpener()));
         QCOMPARE(m_notices.size(), 1);
-        QCOMPARE(m_notices.first(), DescribeReadFailure(path, ReadTextFile(path)));
+        QCOMPARE(m_notices.first(), describeReadFailure(path, readTextFile(path)));
         QVERIFY2(m_notices.first().contains(name), qPrintable(m_notices.first()));
         QCOMPARE(box->text(), QStringLiteral("kept text"));
         QCOMPARE(formLabel(w(), "标签2")->text(), caption);
@@ -290,7 +290,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, format);
-        QCOMPARE(int(ExportFormatForPath(path)), format);
+        QCOMPARE(int(exportFormatForPath(path)), format);
     }
 
     // Ctrl+E exports the table; Python's csv module reads back every cell exactly, the
@@ -326,7 +326,7 @@ private slots:
     // are kept in the settings and come back at the next start.
     void zoomAndInvisibleCharactersSurviveARestart()
     {
-        const QString ini = Globals().IniPath;
+        const QString ini = globals().IniPath;
         EditBox* box = editBox(w(), "搜索文本");
         ReportList* table = reportList(w(), "搜索结果");
         const qreal boxSize = box->font().pointSizeF();
@@ -351,7 +351,7 @@ private slots:
 
         w().close();
         m_bench->window.reset();
-        Globals().ReadyFlag = false;
+        globals().ReadyFlag = false;
         m_bench->window = std::make_unique<MainWindow>();
         QCOMPARE(m_bench->w().viewOptions().zoom(), 3);
         QCOMPARE(editBox(w(), "表达式")->font().pointSizeF(), boxSize + 3);
@@ -363,7 +363,7 @@ private slots:
         showPage(0);
         keys(QKeyCombination(Qt::ControlModifier, Qt::Key_0));
         QCOMPARE(editBox(w(), "搜索文本")->font().pointSizeF(), boxSize);
-        QCOMPARE(Globals().IniPath, ini);
+        QCOMPARE(globals().IniPath, ini);
     }
 
     // With invisible characters shown the table's cells write them out as escapes and the

@@ -97,9 +97,9 @@ private slots:
     // Pressing the tutorial links writes the documents; nothing is handed to the desktop.
     void initTestCase()
     {
-        SetDesktopOpener([](const QString&) { return true; });
+        setDesktopOpener([](const QString&) { return true; });
     }
-    void init() { Globals().IniPath.clear(); }
+    void init() { globals().IniPath.clear(); }
 
     void component_data();
     void component();
@@ -485,8 +485,8 @@ void FormTest::hyperlinkBoxes()
     // Without an address the link tells about the program: its version and where its settings
     // and tutorials are kept.
     QStringList about;
-    Globals().AboutNotice = [&about](QWidget*, const QString& text) { about << text; };
-    Globals().IniPath = QStringLiteral("/somewhere/Tarsel正则调试器.ini");
+    globals().AboutNotice = [&about](QWidget*, const QString& text) { about << text; };
+    globals().IniPath = QStringLiteral("/somewhere/Tarsel正则调试器.ini");
     link->setAddress(QString());
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(catcher.urls.size(), 1);
@@ -494,23 +494,23 @@ void FormTest::hyperlinkBoxes()
     QCOMPARE(about.size(), 1);
     QVERIFY(about.front().contains(QStringLiteral(TARSEL_VERSION)));
     QVERIFY(about.front().contains(QStringLiteral("/somewhere/Tarsel正则调试器.ini")));
-    QVERIFY(about.front().contains(TutorialDirectory(QCoreApplication::applicationDirPath())));
-    Globals().AboutNotice = ShowAboutBox;
-    Globals().IniPath.clear();
+    QVERIFY(about.front().contains(tutorialDirectory(QCoreApplication::applicationDirPath())));
+    globals().AboutNotice = showAboutBox;
+    globals().IniPath.clear();
 
     // A tutorial that no program can open: the user is told where it was written.
     QStringList notices;
-    Globals().FileNotice = [&notices](QWidget*, const QString& message) { notices << message; };
-    SetDesktopOpener([](const QString&) { return false; });
+    globals().FileNotice = [&notices](QWidget*, const QString& message) { notices << message; };
+    setDesktopOpener([](const QString&) { return false; });
     QTest::mouseClick(hyperlinkBox(window, "超级链接框2"), Qt::LeftButton);
-    const QString page = TutorialDirectory(QCoreApplication::applicationDirPath()) +
+    const QString page = tutorialDirectory(QCoreApplication::applicationDirPath()) +
                          QStringLiteral("/正则表达式30分钟入门教程.html");
-    QCOMPARE(notices, QStringList{TutorialNotOpenedMessage(page)});
+    QCOMPARE(notices, QStringList{tutorialNotOpenedMessage(page)});
     QVERIFY(notices.front().contains(page));
-    SetDesktopOpener([](const QString&) { return true; });
+    setDesktopOpener([](const QString&) { return true; });
     QTest::mouseClick(hyperlinkBox(window, "超级链接框2"), Qt::LeftButton);
     QCOMPARE(notices.size(), 1);
-    Globals().FileNotice = ShowFileNotice;
+    globals().FileNotice = showFileNotice;
     QDesktopServices::unsetUrlHandler(QStringLiteral("tarsel-test"));
 }
 
@@ -521,7 +521,7 @@ void FormTest::symbolButtonTemplateCopies()
     QVERIFY(tmpl->isHidden());
     QVERIFY(tmpl->isFlat());
 
-    SymbolButton* copy = CopySymbolButton(*tmpl);
+    SymbolButton* copy = copySymbolButton(*tmpl);
     QCOMPARE(copy->parentWidget(), &window.symbolBar());
     QCOMPARE(copy->geometry(), QRect(5, 5, 20, 20));
     QVERIFY(copy->isHidden());

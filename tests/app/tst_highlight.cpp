@@ -158,8 +158,8 @@ private slots:
 
         QTest::newRow("no match") << "q" << defaultEngineFactory();
         QTest::newRow("rejected expression") << "a(" << defaultEngineFactory();
-        QTest::newRow("budget stop") << "\\d" << BudgetStopFactory();
-        QTest::newRow("engine not made") << "\\d" << MissingEngineFactory();
+        QTest::newRow("budget stop") << "\\d" << budgetStopFactory();
+        QTest::newRow("engine not made") << "\\d" << missingEngineFactory();
     }
 
     void searchRun_replacesTheFormerHighlight()
@@ -174,7 +174,7 @@ private slots:
         Workbench::press(formLabel(w(), "标签19"));
         QCOMPARE(editBox(w(), "搜索文本")->highlightedRanges(), (Ranges{{0, 1}, {1, 2}, {3, 4}}));
 
-        Globals().EngineFactory = factory;
+        globals().EngineFactory = factory;
         bench->setQuietly(editBox(w(), "表达式"), pattern);
         Workbench::press(formLabel(w(), "标签19"));
         QVERIFY(editBox(w(), "搜索文本")->highlightedRanges().isEmpty());

@@ -63,9 +63,9 @@ private:
 
     std::unique_ptr<MainWindow> start(const QString& path, const QString& shipped = QString())
     {
-        Globals().ReadyFlag = false;
-        Globals().IniPath = path;
-        Globals().IniShippedPath = shipped;
+        globals().ReadyFlag = false;
+        globals().IniPath = path;
+        globals().IniShippedPath = shipped;
         auto w = std::make_unique<MainWindow>();
         w->show();
         return w;
@@ -111,14 +111,14 @@ private slots:
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("Tarsel正则调试器.ini"));
         m_notices.clear();
-        Globals().CloseNotice = [this](QWidget*, const QString& message) { m_notices << message; };
+        globals().CloseNotice = [this](QWidget*, const QString& message) { m_notices << message; };
     }
 
     void cleanup()
     {
-        Globals().IniPath.clear();
-        Globals().IniShippedPath.clear();
-        Globals().CloseNotice = ShowCloseNotice;
+        globals().IniPath.clear();
+        globals().IniShippedPath.clear();
+        globals().CloseNotice = showCloseNotice;
     }
 
     // Installed where the user cannot write (here a read-only file system), with a settings file

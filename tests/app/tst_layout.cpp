@@ -139,7 +139,7 @@ class LayoutTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { Globals().IniPath.clear(); }
+    void init() { globals().IniPath.clear(); }
 
     void arithmetic_data();
     void arithmetic();
@@ -253,14 +253,14 @@ void LayoutTest::arithmetic()
     QFETCH(int, commonWidth);
     QFETCH(QStringList, expected);
 
-    FormGeometry g = DesignFormGeometry();
+    FormGeometry g = designFormGeometry();
     const QStringList bars{QStringLiteral("分隔条_搜索1"), QStringLiteral("分隔条_搜索2"),
                            QStringLiteral("分隔条_替换1"), QStringLiteral("分隔条_替换2"),
                            QStringLiteral("分隔条_替换3")};
     for (int i = 0; i < bars.size(); ++i)
         fields().at(bars[i])(g).top = barTops[i];
 
-    const FormGeometry out = ComputeMainLayout(g, clientWidth, clientHeight, tabHeight);
+    const FormGeometry out = computeMainLayout(g, clientWidth, clientHeight, tabHeight);
     for (const QString& e : expected) {
         checkExpectation(out, e);
         if (QTest::currentTestFailed())
@@ -273,7 +273,7 @@ void LayoutTest::arithmetic()
     for (int i = 0; i < bars.size(); ++i)
         QCOMPARE(rectOf(out, bars[i]).top, barTops[i]);
     // A second run on its own output changes nothing.
-    QVERIFY(ComputeMainLayout(out, clientWidth, clientHeight, tabHeight) == out);
+    QVERIFY(computeMainLayout(out, clientWidth, clientHeight, tabHeight) == out);
 }
 
 void LayoutTest::symbolButtonWidth_data()
@@ -292,23 +292,23 @@ void LayoutTest::symbolButtonWidth()
 {
     QFETCH(QString, symbol);
     QFETCH(int, width);
-    QCOMPARE(SymbolButtonWidth(symbol), width);
+    QCOMPARE(::symbolButtonWidth(symbol), width);
 }
 
 void LayoutTest::shippedSymbolButtonsEndAt670()
 {
     int x = SymbolBarFirstLeft;
-    for (const TablePair& row : ParseTableText(SyntaxTableText()))
-        x += SymbolButtonWidth(row.first);
+    for (const TablePair& row : parseTableText(SyntaxTableText()))
+        x += ::symbolButtonWidth(row.first);
     QCOMPARE(x, 670);
 }
 
 void LayoutTest::minimisedThenRestoredGivesTheSameRectangles()
 {
-    const FormGeometry normal = ComputeMainLayout(DesignFormGeometry(), 700, 580, 20);
-    const FormGeometry minimised = ComputeMainLayout(normal, 0, 0, 20);
+    const FormGeometry normal = computeMainLayout(designFormGeometry(), 700, 580, 20);
+    const FormGeometry minimised = computeMainLayout(normal, 0, 0, 20);
     QVERIFY(!(minimised == normal));
-    QVERIFY(ComputeMainLayout(minimised, 700, 580, 20) == normal);
+    QVERIFY(computeMainLayout(minimised, 700, 580, 20) == normal);
 }
 
 void LayoutTest::windowAppliesLayoutOnShowAndResize()
@@ -321,7 +321,7 @@ void LayoutTest::windowAppliesLayoutOnShowAndResize()
         window.resize(client);
         QTRY_COMPARE(window.size(), client);
         const FormGeometry expected =
-            ComputeMainLayout(DesignFormGeometry(), client.width(), client.height(), T);
+            computeMainLayout(designFormGeometry(), client.width(), client.height(), T);
         const std::map<QString, QRect> actual = snapshot(window);
         for (const auto& field : fields()) {
             const QString& name = field.first;
@@ -433,18 +433,18 @@ void LayoutTest::keepBoxesOpen()
     QFETCH(QList<int>, tops);
     QFETCH(QList<int>, kept);
     QFETCH(bool, moved);
-    std::vector<BoxSectionGeometry> sections = DesignFormGeometry().searchPage;
+    std::vector<BoxSectionGeometry> sections = designFormGeometry().searchPage;
     sections[0].splitter->top = tops[0];
     sections[1].splitter->top = tops[1];
-    sections = ComputeMainLayout(
+    sections = computeMainLayout(
                    [&] {
-                       FormGeometry g = DesignFormGeometry();
+                       FormGeometry g = designFormGeometry();
                        g.searchPage = sections;
                        return g;
                    }(),
                    FormClientWidth, pageHeight + 54, 20)
                    .searchPage;
-    QCOMPARE(KeepBoxesOpen(sections, pageHeight, 24), moved);
+    QCOMPARE(::keepBoxesOpen(sections, pageHeight, 24), moved);
     QCOMPARE(sections[0].splitter->top, kept[0]);
     QCOMPARE(sections[1].splitter->top, kept[1]);
 }

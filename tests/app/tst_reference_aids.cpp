@@ -71,9 +71,9 @@ private:
 private slots:
     void init()
     {
-        Globals().SyntaxEntries.clear();
-        Globals().ClassicEntries.clear();
-        Globals().InsertTarget.clear();
+        globals().SyntaxEntries.clear();
+        globals().ClassicEntries.clear();
+        globals().InsertTarget.clear();
         w = std::make_unique<MainWindow>();
         w->show();
         w->activateWindow();
@@ -86,14 +86,14 @@ private slots:
 
     void syntaxListHas31RowsInTableOrder()
     {
-        const QList<TablePair> lines = ParseTableText(SyntaxTableText());
+        const QList<TablePair> lines = parseTableText(SyntaxTableText());
         QCOMPARE(w->syntaxPage().syntaxModel()->rowCount(), 31);
-        QCOMPARE(Globals().SyntaxEntries.size(), 31);
+        QCOMPARE(globals().SyntaxEntries.size(), 31);
         for (int r = 0; r < 31; ++r) {
             QCOMPARE(w->syntaxPage().syntaxModel()->item(r, 0)->text(), lines.at(r).first);
             QCOMPARE(w->syntaxPage().syntaxModel()->item(r, 1)->text(), lines.at(r).second);
-            QCOMPARE(Globals().SyntaxEntries.at(r).symbol, lines.at(r).first);
-            QCOMPARE(Globals().SyntaxEntries.at(r).description, lines.at(r).second);
+            QCOMPARE(globals().SyntaxEntries.at(r).symbol, lines.at(r).first);
+            QCOMPARE(globals().SyntaxEntries.at(r).description, lines.at(r).second);
         }
         QCOMPARE(w->syntaxPage().syntaxModel()->item(7, 0)->text(), QStringLiteral("(pattern)"));
     }
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(buttons.size(), 31);
         const QFontMetrics metrics(QToolTip::font());
         for (int i = 0; i < buttons.size(); ++i) {
-            const QString description = Globals().SyntaxEntries.at(i).description;
+            const QString description = globals().SyntaxEntries.at(i).description;
             const int width = std::min(metrics.horizontalAdvance(description) + 1, 400);
             QVERIFY2(buttons.at(i)->toolTip().startsWith(QStringLiteral("<table width=\"%1\"").arg(width)),
                      qPrintable(buttons.at(i)->toolTip().left(40)));
@@ -151,7 +151,7 @@ private slots:
         for (int i = 0; i < buttons.size(); ++i) {
             SymbolButton* b = buttons.at(i);
             QCOMPARE(b->entry(), i + 1);
-            QCOMPARE(b->text(), Globals().SyntaxEntries.at(i).symbol);
+            QCOMPARE(b->text(), globals().SyntaxEntries.at(i).symbol);
             QCOMPARE(b->geometry().left(), x);
             QCOMPARE(b->geometry().top(), 5);
             QCOMPARE(b->height(), 20);
@@ -169,7 +169,7 @@ private slots:
     void tooltipShowsWholeTextWrappedAt400()
     {
         SymbolButton* dollar = button(3);
-        const QString description = Globals().SyntaxEntries.at(2).description;
+        const QString description = globals().SyntaxEntries.at(2).description;
         QVERIFY(dollar->toolTip().contains(description.toHtmlEscaped()));
         QToolTip::showText(dollar->mapToGlobal(QPoint(2, 2)), dollar->toolTip(), dollar);
         QLabel* tip = nullptr;
@@ -269,12 +269,12 @@ private slots:
     {
         QComboBox* combo = catalogueBox(*w);
         QCOMPARE(combo->count(), 37);
-        QCOMPARE(Globals().ClassicEntries.size(), 37);
+        QCOMPARE(globals().ClassicEntries.size(), 37);
         QCOMPARE(combo->itemText(0), QStringLiteral("*** 网页 ***"));
         QCOMPARE(combo->itemText(36), QStringLiteral("匹配非正浮点数(负浮点数 + 0)"));
         for (int k = 0; k < combo->count(); ++k) {
             QCOMPARE(combo->itemData(k).toInt(), 0);
-            QCOMPARE(combo->itemText(k), Globals().ClassicEntries.at(k).title);
+            QCOMPARE(combo->itemText(k), globals().ClassicEntries.at(k).title);
         }
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QStringLiteral("经典正则表达式"));
@@ -355,7 +355,7 @@ private slots:
         c.setPosition(1);
         c.setPosition(2, QTextCursor::KeepAnchor);
         box.setTextCursor(c);
-        Globals().InsertTarget = &box;
+        globals().InsertTarget = &box;
         InsertIntoTarget(QStringLiteral("\\d"));
         InsertIntoTarget(QStringLiteral("+"));
         InsertIntoTarget(QString());

@@ -4,8 +4,8 @@
 
 namespace {
 
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
+const QColor Black(0x00, 0x00, 0x00);
+const QColor Red(0xFF, 0x00, 0x00);
 
 } // namespace
 
@@ -44,7 +44,7 @@ private slots:
         typeReplace("foo bar", "o", "0");
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00 bar"));
         QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
-        QCOMPARE(formLabel(w(), "标签7")->textColor(), kBlack);
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), Black);
     }
 
     // A rejected expression empties the result and names the fault in red; correcting it
@@ -57,28 +57,28 @@ private slots:
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QString());
         QVERIFY2(formLabel(w(), "标签7")->text().startsWith(QStringLiteral("替换结果 - 表达式错误：")),
                  qPrintable(formLabel(w(), "标签7")->text()));
-        QCOMPARE(formLabel(w(), "标签7")->textColor(), kRed);
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), Red);
 
         Workbench::type(editBox(w(), "匹配表达式"), ")");
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00"));
         QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
-        QCOMPARE(formLabel(w(), "标签7")->textColor(), kBlack);
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), Black);
     }
 
     void budgetStop_emptiesAndSaysSo()
     {
         typeReplace("foo", "o", "0");
-        Globals().EngineFactory = BudgetStopFactory();
+        globals().EngineFactory = budgetStopFactory();
         Workbench::type(editBox(w(), "替换文本"), "o");
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QString());
         QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果 - 匹配超时：表达式过于复杂"));
-        QCOMPARE(formLabel(w(), "标签7")->textColor(), kRed);
+        QCOMPARE(formLabel(w(), "标签7")->textColor(), Red);
     }
 
     void failingEngineFactory_emptiesOnEveryRun()
     {
         typeReplace("foo", "o", "0");
-        Globals().EngineFactory = MissingEngineFactory();
+        globals().EngineFactory = missingEngineFactory();
         for (const QString key : {"x", "y", "z"}) {
             editBox(w(), "替换结果")->setPlainText("stale");
             Workbench::type(editBox(w(), "替换文本"), key);

@@ -10,12 +10,12 @@ Q_DECLARE_METATYPE(RegexEngineFactory)
 
 namespace {
 
-const QString kNoMatch = QStringLiteral("搜索结果 - 完全没有匹配项目");
-const QString kSub1 = QStringLiteral("子匹配文本 (1)");
-const QString kSub2 = QStringLiteral("子匹配文本 (2)");
-const QStringList kTwoColumns{QStringLiteral("序号"), QStringLiteral("匹配文本")};
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
+const QString NoMatch = QStringLiteral("搜索结果 - 完全没有匹配项目");
+const QString Sub1 = QStringLiteral("子匹配文本 (1)");
+const QString Sub2 = QStringLiteral("子匹配文本 (2)");
+const QStringList TwoColumns{QStringLiteral("序号"), QStringLiteral("匹配文本")};
+const QColor Black(0x00, 0x00, 0x00);
+const QColor Red(0xFF, 0x00, 0x00);
 
 } // namespace
 
@@ -57,19 +57,19 @@ private slots:
 
         QTest::newRow("one match without groups")
             << "xabbbc"
-            << "ab+" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << "ab+" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << TwoColumns
             << QStringList{"(1)|abbb"};
         QTest::newRow("two groups, three matches")
             << "a@x.com bb@yy.com ccc@zzz.com"
             << "(\\w+)@(\\w+)\\.com" << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2")
-            << (kTwoColumns + QStringList{kSub1, kSub2})
+            << (TwoColumns + QStringList{Sub1, Sub2})
             << QStringList{"(1)|a@x.com|a|x", "(2)|bb@yy.com|bb|yy", "(3)|ccc@zzz.com|ccc|zzz"};
         QTest::newRow("group that took no part")
             << "ab axb"
             << "a(x)?(b)" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
-            << (kTwoColumns + QStringList{kSub1, kSub2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
+            << (TwoColumns + QStringList{Sub1, Sub2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
         QTest::newRow("no match") << "abc"
-                                  << "(q)" << kNoMatch << kTwoColumns << QStringList{};
+                                  << "(q)" << NoMatch << TwoColumns << QStringList{};
     }
 
     void typing_rebuildsTheTable()
@@ -82,7 +82,7 @@ private slots:
 
         typeSearch(text, pattern);
         QCOMPARE(formLabel(w(), "标签3")->text(), caption);
-        QCOMPARE(formLabel(w(), "标签3")->textColor(), cells.isEmpty() ? kRed : kBlack);
+        QCOMPARE(formLabel(w(), "标签3")->textColor(), cells.isEmpty() ? Red : Black);
         QCOMPARE(bench->titles(), columns);
         QCOMPARE(bench->rows(), cells);
     }
@@ -97,10 +97,10 @@ private slots:
 
         QTest::newRow("rejected expression")
             << "(\\w" << defaultEngineFactory() << QStringLiteral("搜索结果 - 表达式错误：");
-        QTest::newRow("budget stop") << "(\\w)" << BudgetStopFactory()
+        QTest::newRow("budget stop") << "(\\w)" << budgetStopFactory()
                                      << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
-        QTest::newRow("engine cannot be made") << "(\\w)" << MissingEngineFactory() << kNoMatch;
-        QTest::newRow("no match") << "(q)" << defaultEngineFactory() << kNoMatch;
+        QTest::newRow("engine cannot be made") << "(\\w)" << missingEngineFactory() << NoMatch;
+        QTest::newRow("no match") << "(q)" << defaultEngineFactory() << NoMatch;
     }
 
     void failures()
@@ -115,14 +115,14 @@ private slots:
         header->resizeSection(0, 77);
         header->resizeSection(1, 133);
 
-        Globals().EngineFactory = factory;
+        globals().EngineFactory = factory;
         bench->setQuietly(editBox(w(), "表达式"), pattern);
         Workbench::press(formLabel(w(), "标签19"));
 
         QVERIFY2(formLabel(w(), "标签3")->text().startsWith(captionStart),
                  qPrintable(formLabel(w(), "标签3")->text()));
-        QCOMPARE(formLabel(w(), "标签3")->textColor(), kRed);
-        QCOMPARE(bench->titles(), kTwoColumns);
+        QCOMPARE(formLabel(w(), "标签3")->textColor(), Red);
+        QCOMPARE(bench->titles(), TwoColumns);
         QCOMPARE(w().searchPage().resultModel()->rowCount(), 0);
         QCOMPARE(header->sectionSize(0), 77);
         QCOMPARE(header->sectionSize(1), 133);
@@ -164,22 +164,22 @@ private slots:
     void twoGroupsAfterFour()
     {
         typeSearch("abcd", "(a)(b)(c)(d)");
-        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1, kSub2, QStringLiteral("子匹配文本 (3)"),
-                                                             QStringLiteral("子匹配文本 (4)")}));
+        QCOMPARE(bench->titles(), (TwoColumns + QStringList{Sub1, Sub2, QStringLiteral("子匹配文本 (3)"),
+                                                            QStringLiteral("子匹配文本 (4)")}));
         bench->setQuietly(editBox(w(), "表达式"), QString());
         Workbench::type(editBox(w(), "表达式"), "(c)(d)");
-        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1, kSub2}));
+        QCOMPARE(bench->titles(), (TwoColumns + QStringList{Sub1, Sub2}));
         QCOMPARE(bench->rows(), QStringList{"(1)|cd|c|d"});
     }
 
     void firstRun_removesTheDesignColumn()
     {
         w().pageTabs().setCurrentIndex(0);
-        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{QStringLiteral("子匹配文本")}));
+        QCOMPARE(bench->titles(), (TwoColumns + QStringList{QStringLiteral("子匹配文本")}));
         bench->setQuietly(editBox(w(), "搜索文本"), "ab");
         bench->setQuietly(editBox(w(), "表达式"), "(a)");
         Workbench::press(formLabel(w(), "标签19"));
-        QCOMPARE(bench->titles(), (kTwoColumns + QStringList{kSub1}));
+        QCOMPARE(bench->titles(), (TwoColumns + QStringList{Sub1}));
         QCOMPARE(w().searchPage().resultModel()->columnTitle(1), QStringLiteral("匹配文本"));
     }
 

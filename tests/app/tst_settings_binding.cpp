@@ -53,8 +53,8 @@ private:
     // created handling has run.
     std::unique_ptr<MainWindow> start()
     {
-        Globals().ReadyFlag = false;
-        Globals().IniPath = m_path;
+        globals().ReadyFlag = false;
+        globals().IniPath = m_path;
         return std::make_unique<MainWindow>();
     }
 
@@ -76,7 +76,7 @@ private slots:
     void firstStartWithoutFileThenCloseWritesAllTwentyKeys()
     {
         auto w = start();
-        QCOMPARE(Globals().IniSection, QStringLiteral("正则调试器"));
+        QCOMPARE(globals().IniSection, QStringLiteral("正则调试器"));
         QVERIFY(!QFile::exists(m_path));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -16,23 +16,23 @@ private slots:
     void windowCannotBeMade_loopReturnsAtOnceAndGlobalsReleased()
     {
         QString pathWhileStarting;
-        const int code = RunProgram([&] {
-            pathWhileStarting = Globals().IniPath;
+        const int code = runProgram([&] {
+            pathWhileStarting = globals().IniPath;
             return std::unique_ptr<QWidget>();
         });
         QCOMPARE(code, 0);
         QVERIFY(!pathWhileStarting.isEmpty());
-        QVERIFY(Globals().IniPath.isEmpty());
+        QVERIFY(globals().IniPath.isEmpty());
     }
 
     void escClosesWindow_releaseRunsAfterLoop()
     {
-        // RunProgram keeps its settings beside the program: start without a file and leave none.
+        // runProgram keeps its settings beside the program: start without a file and leave none.
         QFile::remove(defaultIniPath());
         // Inside the loop the window has built the syntax entries; only ReleaseGlobals takes them.
         qsizetype entriesInsideLoop = -1;
         QTimer::singleShot(0, [&] {
-            entriesInsideLoop = Globals().SyntaxEntries.size();
+            entriesInsideLoop = globals().SyntaxEntries.size();
             MainWindow* w = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (auto* candidate = qobject_cast<MainWindow*>(top))
@@ -48,11 +48,11 @@ private slots:
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, [] { QApplication::closeAllWindows(); });
         guard.start(10000);
-        const int code = RunProgram([] { return std::make_unique<MainWindow>(); });
+        const int code = runProgram([] { return std::make_unique<MainWindow>(); });
         QCOMPARE(code, 0);
         QCOMPARE(entriesInsideLoop, 31);
-        QVERIFY(Globals().SyntaxEntries.isEmpty());
-        QVERIFY(Globals().IniPath.isEmpty());
+        QVERIFY(globals().SyntaxEntries.isEmpty());
+        QVERIFY(globals().IniPath.isEmpty());
         QVERIFY2(guard.isActive(), "Esc did not close the window");
         QVERIFY2(QFile::exists(defaultIniPath()), "closing with Esc saves the settings");
         QFile::remove(defaultIniPath());
@@ -60,9 +60,9 @@ private slots:
 
     void readyFlagRaisedAtEndOfCreation()
     {
-        Globals().ReadyFlag = false;
+        globals().ReadyFlag = false;
         MainWindow w;
-        QVERIFY(Globals().ReadyFlag);
+        QVERIFY(globals().ReadyFlag);
     }
 };
 

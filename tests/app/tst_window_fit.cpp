@@ -52,14 +52,14 @@ private slots:
         QFETCH(QRect, stored);
         QFETCH(QList<QRect>, screens);
         QFETCH(QRect, opened);
-        QCOMPARE(UsableFrame(stored, screens, Screen, Design, Minimum), opened);
+        QCOMPARE(::usableFrame(stored, screens, Screen, Design, Minimum), opened);
     }
 
     // A screen smaller than the design size: the window takes the whole available area.
     void designSizeCutToASmallScreen()
     {
         const QRect small(0, 0, 640, 480);
-        QCOMPARE(UsableFrame(QRect(0, 0, 0, 0), {small}, small, Design, Minimum), small);
+        QCOMPARE(::usableFrame(QRect(0, 0, 0, 0), {small}, small, Design, Minimum), small);
     }
 };
 

@@ -168,7 +168,7 @@ private slots:
     void clearAndPaste_runOnce()
     {
         int runs = 0;
-        Globals().EngineFactory = [&runs] {
+        globals().EngineFactory = [&runs] {
             ++runs;
             return defaultEngineFactory()();
         };
@@ -345,7 +345,7 @@ private slots:
 
     void nothingRunsBeforeReadyFlag()
     {
-        Globals().ReadyFlag = false;
+        globals().ReadyFlag = false;
         w().pageTabs().setCurrentIndex(0);
         editBox(w(), "替换结果")->setPlainText("kept");
         const QStringList designTitles = bench->titles();
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果"));
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("kept"));
 
-        Globals().ReadyFlag = true;
+        globals().ReadyFlag = true;
         Workbench::press(formLabel(w(), "标签19"));
         QCOMPARE(w().searchPage().resultModel()->rowCount(), 1);
     }

@@ -15,7 +15,7 @@ struct RecordingOpener
 
     void install()
     {
-        SetDesktopOpener([this](const QString& path) {
+        setDesktopOpener([this](const QString& path) {
             opened.append(path);
             return !refusedSuffixes.contains(QFileInfo(path).suffix());
         });

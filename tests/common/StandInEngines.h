@@ -35,7 +35,7 @@ private:
     RegexStatus m_status;
 };
 
-inline RegexEngineFactory BudgetStopFactory()
+inline RegexEngineFactory budgetStopFactory()
 {
     return [] {
         return std::make_unique<FailingEngine>(
@@ -43,7 +43,7 @@ inline RegexEngineFactory BudgetStopFactory()
     };
 }
 
-inline RegexEngineFactory MissingEngineFactory()
+inline RegexEngineFactory missingEngineFactory()
 {
     return [] { return std::unique_ptr<RegexEngine>(); };
 }
@@ -118,7 +118,7 @@ private:
     std::shared_ptr<RunGate> m_gate;
 };
 
-inline RegexEngineFactory GatedFactory(std::shared_ptr<RunGate> gate)
+inline RegexEngineFactory gatedFactory(std::shared_ptr<RunGate> gate)
 {
     return [gate] { return std::make_unique<GatedEngine>(gate); };
 }

@@ -15,7 +15,7 @@ namespace {
 
 QString catalogue(const char* title)
 {
-    for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+    for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
         if (row.first == QString::fromUtf8(title))
             return row.second;
     }
@@ -306,7 +306,7 @@ private slots:
             {QStringLiteral("匹配非正浮点数(负浮点数 + 0)"), QStringLiteral("-1.5")},
         };
         int checked = 0;
-        for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+        for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
             const QString& pattern = row.second;
             if (pattern.isEmpty())
                 continue;
@@ -332,7 +332,7 @@ private slots:
                 const QString what = row.first + QStringLiteral(" group %1").arg(n);
                 const ExplanationLine& group = a.lines()[std::size_t(a.captureLine(n))];
                 QCOMPARE(group.number, n);
-                QVERIFY2(lineDescription(a, a.captureLine(n)).contains(SubMatchColumnTitle(n)),
+                QVERIFY2(lineDescription(a, a.captureLine(n)).contains(subMatchColumnTitle(n)),
                          qPrintable(what));
                 QVERIFY2(!groups[n - 1].isNull(), qPrintable(what + QStringLiteral(" took no part")));
 

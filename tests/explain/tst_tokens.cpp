@@ -184,7 +184,7 @@ private slots:
     // Every catalogue expression is read without a fault and tiled by its tokens.
     void catalogueTiles()
     {
-        for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+        for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
             if (row.second.isEmpty())
                 continue;
             const ExpressionAnalysis a = ExpressionAnalysis::of(row.second);

@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, escaped);
-        QCOMPARE(EscapeInvisibleCharacters(text), escaped);
+        QCOMPARE(escapeInvisibleCharacters(text), escaped);
     }
 };
 

@@ -113,7 +113,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
-        QCOMPARE(CsvField(text), field);
+        QCOMPARE(::csvField(text), field);
     }
 
     void tsvField_data()
@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
-        QCOMPARE(TsvField(text), field);
+        QCOMPARE(::tsvField(text), field);
     }
 
     void jsonString_data()
@@ -153,7 +153,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, json);
-        QCOMPARE(JsonString(text), json);
+        QCOMPARE(::jsonString(text), json);
     }
 
     // The whole document of each form, byte for byte, read back from the exported file.
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("export"));
-        const FileWriteResult result = ExportMatchesToFile(path, smallCollection(), format);
+        const FileWriteResult result = exportMatchesToFile(path, smallCollection(), format);
         QVERIFY(result.ok());
         QCOMPARE(readAll(path), bytes);
         if (format == ExportFormat::JsonLines) {
@@ -207,7 +207,7 @@ private slots:
     void noMatchesGivesTheTitlesOnly()
     {
         QByteArray out;
-        QVERIFY(WriteMatchExport(MatchCollection(QStringLiteral("text"), 2, {}), ExportFormat::Tsv,
+        QVERIFY(writeMatchExport(MatchCollection(QStringLiteral("text"), 2, {}), ExportFormat::Tsv,
                                  [&](QByteArrayView bytes) {
                                      out += bytes;
                                      return true;
@@ -251,7 +251,7 @@ private slots:
         const QString subjectPath = dir.filePath(QStringLiteral("subject.txt"));
         const QString exportPath = dir.filePath(QStringLiteral("export"));
         QVERIFY(writeAll(subjectPath, subject.toUtf8()));
-        QVERIFY(ExportMatchesToFile(exportPath, *matches, format).ok());
+        QVERIFY(exportMatchesToFile(exportPath, *matches, format).ok());
 
         QProcess process;
         process.start(
@@ -261,7 +261,7 @@ private slots:
         const QJsonObject answer = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
         QCOMPARE(answer.value(QStringLiteral("problems")).toArray(), QJsonArray());
         QCOMPARE(answer.value(QStringLiteral("titles")).toArray(),
-                 QJsonArray::fromStringList(ExportColumnTitles(matches->groupCount())));
+                 QJsonArray::fromStringList(exportColumnTitles(matches->groupCount())));
         QCOMPARE(answer.value(QStringLiteral("rows")).toArray(), expectedRows(*matches));
     }
 
@@ -277,7 +277,7 @@ private slots:
         const MatchCollection many(QStringLiteral("abcd"), 0, std::move(offsets));
         int calls = 0;
         const FileWriteResult result =
-            ExportMatchesToFile(path, many, ExportFormat::Csv, [&](qint64, qint64) { return ++calls < 3; });
+            exportMatchesToFile(path, many, ExportFormat::Csv, [&](qint64, qint64) { return ++calls < 3; });
         QCOMPARE(result.failure, FileFailure::Cancelled);
         QCOMPARE(calls, 3);
         QCOMPARE(readAll(path), QByteArray("old"));
@@ -285,7 +285,7 @@ private slots:
                  QStringList{QStringLiteral("export.csv")});
 
         QList<qint64> done;
-        QVERIFY(ExportMatchesToFile(path, many, ExportFormat::Csv, [&](qint64 d, qint64 total) {
+        QVERIFY(exportMatchesToFile(path, many, ExportFormat::Csv, [&](qint64 d, qint64 total) {
                     done.append(d);
                     return total == many.count();
                 }).ok());

@@ -98,8 +98,8 @@ private slots:
         for (const qint64 chunk : {qint64(1), qint64(2), qint64(3), qint64(7), TextFileLimits().chunkBytes}) {
             TextFileLimits limits;
             limits.chunkBytes = chunk;
-            const TextFileContents contents = ReadTextFile(path, {}, limits);
-            QVERIFY2(contents.ok(), qPrintable(DescribeReadFailure(path, contents)));
+            const TextFileContents contents = readTextFile(path, {}, limits);
+            QVERIFY2(contents.ok(), qPrintable(describeReadFailure(path, contents)));
             QCOMPARE(contents.text, text);
             QCOMPARE(contents.encoding, encoding);
             QCOMPARE(contents.replacedInvalidBytes, replaced);
@@ -165,11 +165,11 @@ private slots:
         }
         TextFileLimits limits;
         limits.maxBytes = maxBytes;
-        const TextFileContents contents = ReadTextFile(path, {}, limits);
+        const TextFileContents contents = readTextFile(path, {}, limits);
         QCOMPARE(contents.failure, failure);
         if (failure != FileFailure::None) {
             QVERIFY(contents.text.isEmpty());
-            const QString message = DescribeReadFailure(path, contents);
+            const QString message = describeReadFailure(path, contents);
             QVERIFY2(message.startsWith(QStringLiteral("无法打开“")), qPrintable(message));
             QVERIFY2(message.size() >
                          QStringLiteral("无法打开“”：").size() + QFileInfo(path).fileName().size(),
@@ -191,10 +191,10 @@ private slots:
             const UnprivilegedFileAccess unprivileged;
             if (!unprivileged.isUnprivileged())
                 QSKIP("running as root without the right to check files as another user");
-            contents = ReadTextFile(path);
+            contents = readTextFile(path);
         }
         QCOMPARE(contents.failure, FileFailure::PermissionDenied);
-        QCOMPARE(DescribeReadFailure(path, contents),
+        QCOMPARE(describeReadFailure(path, contents),
                  QStringLiteral("无法打开“secret.txt”：没有读取这个文件的权限"));
     }
 
@@ -219,7 +219,7 @@ private slots:
         QList<QPair<qint64, qint64>> reports;
         TextFileLimits limits;
         limits.chunkBytes = 64;
-        const TextFileContents contents = ReadTextFile(
+        const TextFileContents contents = readTextFile(
             path,
             [&](qint64 done, qint64 total) {
                 reports.append({done, total});
@@ -242,7 +242,7 @@ private slots:
         TextFileLimits limits;
         limits.chunkBytes = 100;
         int calls = 0;
-        const TextFileContents contents = ReadTextFile(
+        const TextFileContents contents = readTextFile(
             path, [&](qint64, qint64) { return ++calls < 3; }, limits);
         QCOMPARE(contents.failure, FileFailure::Cancelled);
         QCOMPARE(calls, 3);

@@ -81,10 +81,10 @@ private slots:
         QFETCH(TextEncoding, encoding);
         QFETCH(QByteArray, bytes);
         const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
-        const FileWriteResult result = SaveTextFile(path, text, encoding);
-        QVERIFY2(result.ok(), qPrintable(DescribeSaveFailure(path, result)));
+        const FileWriteResult result = saveTextFile(path, text, encoding);
+        QVERIFY2(result.ok(), qPrintable(describeSaveFailure(path, result)));
         QCOMPARE(readAll(path), bytes);
-        const TextFileContents reopened = ReadTextFile(path);
+        const TextFileContents reopened = readTextFile(path);
         QVERIFY(reopened.ok());
         QCOMPARE(reopened.text, text);
         QCOMPARE(reopened.encoding, encoding);
@@ -112,13 +112,13 @@ private slots:
         QFETCH(TextEncoding, encoding);
         const QString path = m_dir->filePath(QStringLiteral("old.txt"));
         QVERIFY(writeAll(path, "old"));
-        const FileWriteResult result = SaveTextFile(path, text, encoding);
+        const FileWriteResult result = saveTextFile(path, text, encoding);
         QCOMPARE(result.failure, FileFailure::Unencodable);
         QCOMPARE(readAll(path), QByteArray("old"));
         QCOMPARE(entriesOf(m_dir->path()), QStringList{QStringLiteral("old.txt")});
-        QCOMPARE(DescribeSaveFailure(path, result),
+        QCOMPARE(describeSaveFailure(path, result),
                  QStringLiteral("无法保存“old.txt”：文本中有无法用 %1 编码保存的字符")
-                     .arg(EncodingName(encoding)));
+                     .arg(encodingName(encoding)));
     }
 
     // A link planted at the path is replaced by the new file; the file it pointed to is untouched.
@@ -128,7 +128,7 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("result.txt"));
         QVERIFY(writeAll(victim, "keep me"));
         QVERIFY(QFile::link(victim, path));
-        QVERIFY(SaveTextFile(path, QStringLiteral("新内容"), TextEncoding::Utf8).ok());
+        QVERIFY(saveTextFile(path, QStringLiteral("新内容"), TextEncoding::Utf8).ok());
         QCOMPARE(readAll(victim), QByteArray("keep me"));
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(readAll(path), QStringLiteral("新内容").toUtf8());
@@ -139,14 +139,14 @@ private slots:
         const QString kept = m_dir->filePath(QStringLiteral("kept.txt"));
         QVERIFY(writeAll(kept, "old"));
         QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
-        QVERIFY(SaveTextFile(kept, QStringLiteral("new"), TextEncoding::Utf8).ok());
+        QVERIFY(saveTextFile(kept, QStringLiteral("new"), TextEncoding::Utf8).ok());
         QCOMPARE(modeOf(kept), mode_t(0640));
 
         // A new file gets what the umask leaves of 0666, as any file the user creates.
         const mode_t mask = ::umask(022);
         ::umask(mask);
         const QString fresh = m_dir->filePath(QStringLiteral("fresh.txt"));
-        QVERIFY(SaveTextFile(fresh, QStringLiteral("new"), TextEncoding::Utf8).ok());
+        QVERIFY(saveTextFile(fresh, QStringLiteral("new"), TextEncoding::Utf8).ok());
         QCOMPARE(modeOf(fresh), mode_t(0666 & ~mask));
     }
 
@@ -208,12 +208,12 @@ private slots:
             const UnprivilegedFileAccess unprivileged;
             if (!unprivileged.isUnprivileged())
                 QSKIP("running as root without the right to check files as another user");
-            result = SaveTextFile(savePath, text, TextEncoding::Utf8);
+            result = saveTextFile(savePath, text, TextEncoding::Utf8);
         } else {
-            result = SaveTextFile(savePath, text, TextEncoding::Utf8);
+            result = saveTextFile(savePath, text, TextEncoding::Utf8);
         }
         QCOMPARE(result.failure, failure);
-        QCOMPARE(DescribeSaveFailure(savePath, result), QStringLiteral("无法保存“result.txt”：") + reason);
+        QCOMPARE(describeSaveFailure(savePath, result), QStringLiteral("无法保存“result.txt”：") + reason);
         if (setup == QLatin1String("directory"))
             QVERIFY(QFileInfo(path).isDir());
         else if (setup != QLatin1String("missing-directory"))

@@ -65,7 +65,7 @@ void inMemory(const QByteArray& bytes)
         const QString key = entry.key.toString() + QString::fromUtf16(EscapedKeySuffix);
         (void)document->value(section, key);
         if (value)
-            (void)ProfileNumber(*value);
+            (void)profileNumber(*value);
     }
     // Keys with odd names and values too, some in the document already, some new.
     document->setValue(section, u"搜索_表达式", u" \"quoted\" ");
@@ -91,10 +91,10 @@ void throughFile(const QByteArray& bytes)
     }
     const QString section = QString::fromUtf16(SettingsSection);
     FakeControls loaded;
-    TransferSettings(path, section, loaded, false);
-    TransferSettings(path, section, loaded, true);
+    transferSettings(path, section, loaded, false);
+    transferSettings(path, section, loaded, true);
     FakeControls reloaded;
-    TransferSettings(path, section, reloaded, false);
+    transferSettings(path, section, reloaded, false);
     for (auto it = loaded.texts.cbegin(); it != loaded.texts.cend(); ++it) {
         if (reloaded.texts.value(it.key()) != it.value()) {
             std::fprintf(stderr, "%s\n  saved:    %s\n  reloaded: %s\n",

@@ -26,19 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const TestSetParse parsed = ParseTestSet(bytes);
+    const TestSetParse parsed = parseTestSet(bytes);
     if (!parsed.set) {
         if (parsed.error.isEmpty())
             fail("refused without a reason");
         return 0;
     }
-    const QByteArray written = SerializeTestSet(*parsed.set);
-    const TestSetParse again = ParseTestSet(written);
+    const QByteArray written = serializeTestSet(*parsed.set);
+    const TestSetParse again = parseTestSet(written);
     if (!again.set)
         fail(qPrintable(QStringLiteral("a written set does not parse: ") + again.error));
     if (!(*again.set == *parsed.set))
         fail("a written set parses to another set");
-    if (SerializeTestSet(*again.set) != written)
+    if (serializeTestSet(*again.set) != written)
         fail("a set is written two ways");
     return 0;
 }

@@ -16,7 +16,7 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('\r')), 36);
         QCOMPARE(text.count(QLatin1Char('\n')), 36);
         QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
-        QCOMPARE(ParseTableText(text).size(), 37);
+        QCOMPARE(parseTableText(text).size(), 37);
     }
 
     void lines_data()
@@ -55,13 +55,13 @@ private slots:
     {
         QFETCH(int, line);
         QFETCH(QString, text);
-        const QStringList lines = SplitAtSeparator(ClassicCatalogueText(), QStringLiteral("\r\n"));
+        const QStringList lines = splitAtSeparator(ClassicCatalogueText(), QStringLiteral("\r\n"));
         QCOMPARE(lines.at(line - 1), text);
     }
 
     void headersAndItems()
     {
-        const QList<TablePair> rows = ParseTableText(ClassicCatalogueText());
+        const QList<TablePair> rows = parseTableText(ClassicCatalogueText());
         QList<int> headers;
         for (int i = 0; i < rows.size(); ++i) {
             const TablePair& row = rows.at(i);

@@ -10,7 +10,7 @@ namespace {
 
 QString patternOf(const QString& title)
 {
-    for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+    for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
         if (row.first == title)
             return row.second;
     }
@@ -27,7 +27,7 @@ private slots:
     void everyPatternIsValid()
     {
         int items = 0;
-        for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+        for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
             if (row.second.isEmpty())
                 continue; // a group header
             ++items;

@@ -52,7 +52,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, separator);
         QFETCH(QStringList, pieces);
-        QCOMPARE(SplitAtSeparator(text, separator), pieces);
+        QCOMPARE(::splitAtSeparator(text, separator), pieces);
     }
 
     void splitTableLine_data()
@@ -89,14 +89,14 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        const TablePair pair = SplitTableLine(line);
+        const TablePair pair = ::splitTableLine(line);
         QCOMPARE(pair.first, first);
         QCOMPARE(pair.second, second);
     }
 
     void parseTableText_linesInOrderWithoutTrailingEmptyLine()
     {
-        const QList<TablePair> rows = ParseTableText(QStringLiteral("a::1\r\n\r\nb\r\nc::3::x\r\n"));
+        const QList<TablePair> rows = parseTableText(QStringLiteral("a::1\r\n\r\nb\r\nc::3::x\r\n"));
         const QList<TablePair> expected{{"a", "1"}, {"", ""}, {"b", ""}, {"c", "3"}};
         QCOMPARE(rows, expected);
     }

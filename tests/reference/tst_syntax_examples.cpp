@@ -179,7 +179,7 @@ const QList<Example>& examples()
 
 QString explanation(int entry)
 {
-    return ParseTableText(SyntaxTableText()).value(entry - 1).second;
+    return parseTableText(SyntaxTableText()).value(entry - 1).second;
 }
 
 // Whether a text can stand in an explanation as it is: nothing invisible that the reader would
@@ -253,7 +253,7 @@ private slots:
     // Every explanation shows at least one example that runs here.
     void everyExplanationHasAnExampleThatRuns()
     {
-        const qsizetype lines = ParseTableText(SyntaxTableText()).size();
+        const qsizetype lines = parseTableText(SyntaxTableText()).size();
         QCOMPARE(lines, 31);
         for (int entry = 1; entry <= lines; ++entry) {
             const bool shown = std::any_of(examples().begin(), examples().end(), [entry](const Example& row) {

@@ -6,10 +6,10 @@
 
 namespace {
 
-const QStringList kSymbols{"\\",  "^",   "$",    "*",     "+",     "?",      ".",     "(pattern)",
-                           "x|y", "{n}", "{n,}", "{n,m}", "[xyz]", "[^xyz]", "[a-z]", "[^m-z]",
-                           "\\b", "\\B", "\\d",  "\\D",   "\\f",   "\\n",    "\\r",   "\\s",
-                           "\\S", "\\t", "\\v",  "\\w",   "\\W",   "\\num",  "\\n"};
+const QStringList Symbols{"\\",  "^",   "$",    "*",     "+",     "?",      ".",     "(pattern)",
+                          "x|y", "{n}", "{n,}", "{n,m}", "[xyz]", "[^xyz]", "[a-z]", "[^m-z]",
+                          "\\b", "\\B", "\\d",  "\\D",   "\\f",   "\\n",    "\\r",   "\\s",
+                          "\\S", "\\t", "\\v",  "\\w",   "\\W",   "\\num",  "\\n"};
 
 } // namespace
 
@@ -26,26 +26,26 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('\r')), 30);
         QCOMPARE(text.count(QLatin1Char('\n')), 30);
         QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
-        QCOMPARE(SplitAtSeparator(text, QStringLiteral("\r\n")).size(), 31);
+        QCOMPARE(splitAtSeparator(text, QStringLiteral("\r\n")).size(), 31);
     }
 
     void symbolsInOrder()
     {
-        const QList<TablePair> rows = ParseTableText(SyntaxTableText());
+        const QList<TablePair> rows = parseTableText(SyntaxTableText());
         QStringList symbols;
         for (const TablePair& row : rows)
             symbols.append(row.first);
-        QCOMPARE(symbols, kSymbols);
+        QCOMPARE(symbols, Symbols);
     }
 
     // A second "::" would cut a description short, so every line holds exactly one.
     void everyLineHasOneSeparatorAndAFewSentences()
     {
-        const QStringList lines = SplitAtSeparator(SyntaxTableText(), QStringLiteral("\r\n"));
+        const QStringList lines = splitAtSeparator(SyntaxTableText(), QStringLiteral("\r\n"));
         for (int i = 0; i < lines.size(); ++i) {
             const QString& line = lines.at(i);
             QVERIFY2(line.count(QStringLiteral("::")) == 1, qPrintable(QString::number(i + 1)));
-            const QString description = SplitTableLine(line).second;
+            const QString description = splitTableLine(line).second;
             QVERIFY2(description.endsWith(QStringLiteral("。")), qPrintable(line));
             const qsizetype sentences = description.count(QStringLiteral("。"));
             QVERIFY2(sentences >= 1 && sentences <= 4, qPrintable(line));
@@ -54,7 +54,7 @@ private slots:
 
     void descriptionsAreDistinct_includingTheTwoNewlineRows()
     {
-        const QList<TablePair> rows = ParseTableText(SyntaxTableText());
+        const QList<TablePair> rows = parseTableText(SyntaxTableText());
         QSet<QString> seen;
         for (const TablePair& row : rows)
             seen.insert(row.second);

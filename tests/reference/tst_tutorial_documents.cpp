@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kBeginnerTitle = QStringLiteral("正则表达式30分钟入门教程");
-const QString kAdvancedTitle = QStringLiteral("揭开正则表达式的神秘面纱");
+const QString BeginnerTitle = QStringLiteral("正则表达式30分钟入门教程");
+const QString AdvancedTitle = QStringLiteral("揭开正则表达式的神秘面纱");
 
 struct Entity
 {
@@ -67,8 +67,8 @@ class TutorialDocumentsTest : public QObject
 private slots:
     void fileNames()
     {
-        QCOMPARE(BeginnerTutorialFileName(), QStringLiteral("正则表达式30分钟入门教程.mht"));
-        QCOMPARE(AdvancedTutorialFileName(), QStringLiteral("揭开正则表达式的神秘面纱.txt"));
+        QCOMPARE(beginnerTutorialFileName(), QStringLiteral("正则表达式30分钟入门教程.mht"));
+        QCOMPARE(advancedTutorialFileName(), QStringLiteral("揭开正则表达式的神秘面纱.txt"));
     }
 
     void beginnerIsMhtmlWithPageAndPicture()
@@ -87,7 +87,7 @@ private slots:
         const QByteArray subjectBytes = QByteArray::fromBase64(subject.mid(11, subject.size() - 13),
                                                                QByteArray::AbortOnBase64DecodingErrors);
         QStringDecoder gb("GB18030");
-        QCOMPARE(gb.decode(subjectBytes), kBeginnerTitle);
+        QCOMPARE(gb.decode(subjectBytes), BeginnerTitle);
         QVERIFY(!gb.hasError());
 
         const QByteArray contentType = top.headers.value("content-type");
@@ -127,7 +127,7 @@ private slots:
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString page = utf8.decode(pageBytes);
         QVERIFY(!utf8.hasError());
-        QVERIFY(page.contains(QStringLiteral("<title>") + kBeginnerTitle + QStringLiteral("</title>")));
+        QVERIFY(page.contains(QStringLiteral("<title>") + BeginnerTitle + QStringLiteral("</title>")));
 
         const Entity& jpeg = parts[1];
         QCOMPARE(jpeg.headers.value("content-type"), QByteArray("image/jpeg"));
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(picture.width() >= 200 && picture.height() >= 100);
 
         // The single-page form used when the desktop cannot open the archive carries the picture.
-        const QByteArray single = SinglePageFromMhtml(mhtml);
+        const QByteArray single = singlePageFromMhtml(mhtml);
         QVERIFY(single.startsWith(pageBytes.left(pageBytes.indexOf("<img"))));
         QVERIFY(!single.contains(pictureLocation));
         QVERIFY(single.contains("src=\"data:image/jpeg;base64," + pictureBytes.toBase64() + "\""));
@@ -170,7 +170,7 @@ private slots:
     void singlePageOfSomethingElseIsEmpty()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(SinglePageFromMhtml(bytes).isEmpty());
+        QVERIFY(singlePageFromMhtml(bytes).isEmpty());
     }
 
     void advancedIsGb18030WithCrLf()
@@ -186,11 +186,11 @@ private slots:
         const QString decoded = gb.decode(text);
         QVERIFY(!gb.hasError());
         QVERIFY(!decoded.contains(QChar::ReplacementCharacter));
-        QCOMPARE(decoded.section(QStringLiteral("\r\n"), 0, 0), kAdvancedTitle);
+        QCOMPARE(decoded.section(QStringLiteral("\r\n"), 0, 0), AdvancedTitle);
 
         // Not left in UTF-8: the title's GB18030 bytes start the document.
         QStringEncoder encoder("GB18030");
-        const QByteArray titleBytes = encoder.encode(kAdvancedTitle);
+        const QByteArray titleBytes = encoder.encode(AdvancedTitle);
         QVERIFY(text.startsWith(titleBytes + "\r\n"));
     }
 };

@@ -20,9 +20,9 @@
 namespace {
 
 // The words by which a quoted text is recognised as a caption or message of the program.
-const QStringList kCaptionWords{QStringLiteral("结果 - "),    QStringLiteral("没有匹配项目"),
-                                QStringLiteral("匹配超时"),   QStringLiteral("过于复杂"),
-                                QStringLiteral("表达式错误"), QStringLiteral("匹配数量")};
+const QStringList CaptionWords{QStringLiteral("结果 - "),    QStringLiteral("没有匹配项目"),
+                               QStringLiteral("匹配超时"),   QStringLiteral("过于复杂"),
+                               QStringLiteral("表达式错误"), QStringLiteral("匹配数量")};
 
 MatchOptions optionsFrom(const QString& flags)
 {
@@ -41,7 +41,7 @@ SearchView search(const QString& pattern, const QString& text, MatchOptions o)
 {
     RegexRunner runner;
     SearchResultModel model;
-    const SearchOutcome outcome = SearchRun(runner, {pattern, o, text}, model);
+    const SearchOutcome outcome = searchRun(runner, {pattern, o, text}, model);
     SearchView view{outcome.caption.text, {}, {}};
     for (int c = 0; c < model.columnCount(); ++c)
         view.titles.append(model.columnTitle(c));
@@ -58,7 +58,7 @@ ReplaceOutcome replace(const QString& pattern, const QString& text, const QStrin
                        MatchOptions o)
 {
     RegexRunner runner;
-    return ReplaceRun(runner, {pattern, o, text, replacement});
+    return replaceRun(runner, {pattern, o, text, replacement});
 }
 
 // The match texts, in order.
@@ -121,7 +121,7 @@ QStringList cells(const QString& rowHtml)
 
 const QString& beginnerPage()
 {
-    static const QString page = QString::fromUtf8(SinglePageFromMhtml(BeginnerTutorial()));
+    static const QString page = QString::fromUtf8(singlePageFromMhtml(BeginnerTutorial()));
     return page;
 }
 
@@ -313,7 +313,7 @@ QStringList quotes(const QString& text)
 
 bool looksLikeCaption(const QString& quoted)
 {
-    return std::any_of(kCaptionWords.begin(), kCaptionWords.end(),
+    return std::any_of(CaptionWords.begin(), CaptionWords.end(),
                        [&](const QString& word) { return quoted.contains(word); });
 }
 

@@ -37,7 +37,7 @@ class TutorialHostileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetDesktopOpener({}); }
+    void cleanup() { setDesktopOpener({}); }
 
     // Writes that fail for root too: nothing is opened and the directory holds what it held.
     void unwritableDirectory_data()
@@ -57,7 +57,7 @@ private slots:
         if (!tmpfs.isMounted())
             QSKIP("cannot mount a tmpfs here");
         // An older copy of the document, which a failed write must leave whole.
-        const QString target = documents + u'/' + BeginnerTutorialFileName();
+        const QString target = documents + u'/' + beginnerTutorialFileName();
         QVERIFY(writeAll(target, "older copy"));
         if (fault == u"read-only") {
             QVERIFY(tmpfs.remountReadOnly());
@@ -73,7 +73,7 @@ private slots:
 
         RecordingOpener opener;
         opener.install();
-        OpenTutorialIn(documents, BeginnerTutorial(), BeginnerTutorialFileName());
+        openTutorialIn(documents, BeginnerTutorial(), beginnerTutorialFileName());
 
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(readAll(target), QByteArray("older copy"));
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(writeAll(elsewhere.filePath(QStringLiteral("victim")), "precious"));
         const QStringList elsewhereBefore = entries(elsewhere.path());
 
-        const QString archive = documents.filePath(BeginnerTutorialFileName());
+        const QString archive = documents.filePath(beginnerTutorialFileName());
         const QString page = archive.chopped(4) + QStringLiteral(".html");
         const QString planted = name == u"document" ? archive : page;
         if (kind == u"link to a file")
@@ -115,10 +115,10 @@ private slots:
         RecordingOpener opener;
         opener.refusedSuffixes = {QStringLiteral("mht")}; // so that the page is written too
         opener.install();
-        OpenTutorialIn(documents.path(), BeginnerTutorial(), BeginnerTutorialFileName());
+        openTutorialIn(documents.path(), BeginnerTutorial(), beginnerTutorialFileName());
 
         QCOMPARE(readAll(archive), BeginnerTutorial());
-        QCOMPARE(readAll(page), SinglePageFromMhtml(BeginnerTutorial()));
+        QCOMPARE(readAll(page), singlePageFromMhtml(BeginnerTutorial()));
         QVERIFY(!QFileInfo(planted).isSymLink());
         QVERIFY(QFileInfo(planted).isFile());
         QCOMPARE(opener.opened, (QStringList{archive, page}));

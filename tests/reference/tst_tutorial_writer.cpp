@@ -26,7 +26,7 @@ class TutorialWriterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetDesktopOpener({}); }
+    void cleanup() { setDesktopOpener({}); }
 
     void writesExactBytesAndOpens_data()
     {
@@ -46,7 +46,7 @@ private slots:
         QFETCH(bool, beginner);
         QFETCH(QByteArray, existing);
         const QByteArray document = beginner ? BeginnerTutorial() : AdvancedTutorial();
-        const QString name = beginner ? BeginnerTutorialFileName() : AdvancedTutorialFileName();
+        const QString name = beginner ? beginnerTutorialFileName() : advancedTutorialFileName();
         QVERIFY(!document.isEmpty());
 
         QTemporaryDir dir;
@@ -56,7 +56,7 @@ private slots:
 
         RecordingOpener opener;
         opener.install();
-        OpenTutorialIn(dir.path(), document, name);
+        openTutorialIn(dir.path(), document, name);
 
         QCOMPARE(readAll(path), document);
         QCOMPARE(opener.opened, QStringList{path});
@@ -85,7 +85,7 @@ private slots:
 
         RecordingOpener opener;
         opener.install();
-        OpenTutorialIn(dir.filePath(directoryInTemp), QByteArray("document"), name);
+        openTutorialIn(dir.filePath(directoryInTemp), QByteArray("document"), name);
 
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(readAll(dir.filePath(QStringLiteral("afile"))), QByteArray("content"));
@@ -133,7 +133,7 @@ private slots:
         }
 
         QTemporaryDir dir;
-        const QString archive = dir.filePath(BeginnerTutorialFileName());
+        const QString archive = dir.filePath(beginnerTutorialFileName());
         const QString page = archive.chopped(4) + QStringLiteral(".html");
         const QString readOnly = atPage ? page : archive;
         QVERIFY(writeAll(readOnly, "older copy"));
@@ -144,7 +144,7 @@ private slots:
         RecordingOpener opener;
         opener.refusedSuffixes = {QStringLiteral("mht")};
         opener.install();
-        OpenTutorialIn(dir.path(), BeginnerTutorial(), BeginnerTutorialFileName());
+        openTutorialIn(dir.path(), BeginnerTutorial(), beginnerTutorialFileName());
 
         QCOMPARE(readAll(readOnly), QByteArray("older copy"));
         QVERIFY(!QFileInfo(readOnly).isWritable());
@@ -178,12 +178,12 @@ private slots:
         const QString victim = elsewhere.filePath(QStringLiteral("victim"));
         if (!dangling)
             QVERIFY(writeAll(victim, "precious"));
-        const QString target = dir.filePath(AdvancedTutorialFileName());
+        const QString target = dir.filePath(advancedTutorialFileName());
         QVERIFY(QFile::link(victim, target));
 
         RecordingOpener opener;
         opener.install();
-        OpenTutorialIn(dir.path(), AdvancedTutorial(), AdvancedTutorialFileName());
+        openTutorialIn(dir.path(), AdvancedTutorial(), advancedTutorialFileName());
 
         QVERIFY(!QFileInfo(target).isSymLink());
         QCOMPARE(readAll(target), AdvancedTutorial());
@@ -201,7 +201,7 @@ private slots:
         opener.refusedSuffixes = {QStringLiteral("mht")};
         opener.install();
         const TutorialOpening opening =
-            OpenTutorialIn(dir.path(), BeginnerTutorial(), BeginnerTutorialFileName());
+            openTutorialIn(dir.path(), BeginnerTutorial(), beginnerTutorialFileName());
 
         const QString mht = dir.filePath(QStringLiteral("正则表达式30分钟入门教程.mht"));
         const QString html = dir.filePath(QStringLiteral("正则表达式30分钟入门教程.html"));
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(opening.path, html);
         QCOMPARE(readAll(mht), BeginnerTutorial());
         const QByteArray page = readAll(html);
-        QCOMPARE(page, SinglePageFromMhtml(BeginnerTutorial()));
+        QCOMPARE(page, singlePageFromMhtml(BeginnerTutorial()));
         QVERIFY(page.contains("<title>\xE6\xAD\xA3\xE5\x88\x99\xE8\xA1\xA8\xE8\xBE\xBE\xE5\xBC\x8F"));
         QVERIFY(page.contains("src=\"data:image/jpeg;base64,"));
     }
@@ -223,7 +223,7 @@ private slots:
         QTest::addColumn<int>("expectedOpenCalls");
         QTest::addColumn<QString>("lastWritten");
         QTest::newRow("text file refused: nothing more")
-            << QStringList{QStringLiteral("txt")} << false << 1 << AdvancedTutorialFileName();
+            << QStringList{QStringLiteral("txt")} << false << 1 << advancedTutorialFileName();
         QTest::newRow("archive and page both refused: two tries, nothing more")
             << QStringList{QStringLiteral("mht"), QStringLiteral("html")} << true << 2
             << QStringLiteral("正则表达式30分钟入门教程.html");
@@ -240,8 +240,8 @@ private slots:
         opener.refusedSuffixes = refused;
         opener.install();
         const TutorialOpening opening =
-            OpenTutorialIn(dir.path(), beginner ? BeginnerTutorial() : AdvancedTutorial(),
-                           beginner ? BeginnerTutorialFileName() : AdvancedTutorialFileName());
+            openTutorialIn(dir.path(), beginner ? BeginnerTutorial() : AdvancedTutorial(),
+                           beginner ? beginnerTutorialFileName() : advancedTutorialFileName());
         QCOMPARE(opener.opened.size(), expectedOpenCalls);
         // Written, not opened: the caller is told which file the user can open by hand.
         QVERIFY(opening.written);
@@ -263,8 +263,8 @@ private slots:
 
     void withoutOpenerNothingOpens()
     {
-        SetDesktopOpener({});
-        QVERIFY(!HasDesktopOpener());
+        setDesktopOpener({});
+        QVERIFY(!hasDesktopOpener());
         QVERIFY(!ShellOpen(QStringLiteral("/tmp/doc.txt")));
     }
 
@@ -287,7 +287,7 @@ private slots:
         const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 
-        const QString chosen = TutorialDirectory(dir.filePath(program));
+        const QString chosen = tutorialDirectory(dir.filePath(program));
 
         qputenv("XDG_DATA_HOME", savedDataHome);
         if (savedDataHome.isNull())

@@ -147,7 +147,7 @@ void TestBudget::cancelledBeforeStart()
     engine.setRunControl(&control);
     QCOMPARE(engine.execute(subject), nullptr);
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
-    QCOMPARE(engine.executeRanges(subject, SplitLines(subject)).matches, nullptr);
+    QCOMPARE(engine.executeRanges(subject, splitLines(subject)).matches, nullptr);
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);
     QCOMPARE(engine.replace(subject, QStringLiteral("x")), std::nullopt);
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Cancelled);

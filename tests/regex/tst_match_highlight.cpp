@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         const MatchCollection matches(QStringLiteral("0123456789"), 0, {2, 4, 4, 4, 6, 9, 9, 9});
-        const MatchIndexRange range = MatchesMeeting(matches, from, to);
+        const MatchIndexRange range = ::matchesMeeting(matches, from, to);
         if (first == last) {
             QVERIFY(range.isEmpty());
         } else {

@@ -129,7 +129,7 @@ void TestSubjectRanges::splitLines()
 {
     QFETCH(QString, text);
     QFETCH(QString, lines);
-    QCOMPARE(describeRanges(SplitLines(text)), lines);
+    QCOMPARE(describeRanges(::splitLines(text)), lines);
 }
 
 void TestSubjectRanges::rangesAreSubjectsOfTheirOwn_data()
@@ -219,7 +219,7 @@ void TestSubjectRanges::linesOfRandomTexts()
         QString subject;
         for (int n = length(random); n > 0; --n)
             subject += QChar(alphabet[pick(random)]);
-        const Ranges lines = SplitLines(subject);
+        const Ranges lines = ::splitLines(subject);
         const QString expected = describeCopies(pattern, flags, subject, lines);
         QCOMPARE(searchRanges(pattern, flags, subject, lines, true), expected);
         QCOMPARE(searchRanges(pattern, flags, subject, lines, false), expected);
@@ -239,12 +239,12 @@ void TestSubjectRanges::oneBudgetForAllRanges()
     RegexEngine engine;
     engine.setGlobal(true);
     engine.setPattern(QStringLiteral("(?:a|a)").repeated(16) + QLatin1Char('$'));
-    const RangeMatches found = engine.executeRanges(subject, SplitLines(subject));
+    const RangeMatches found = engine.executeRanges(subject, ::splitLines(subject));
     QVERIFY(!found.matches);
     QCOMPARE(engine.lastStatus().kind, RegexFailure::Budget);
 
     // One such line alone completes.
-    const RangeMatches one = engine.executeRanges(line, SplitLines(line));
+    const RangeMatches one = engine.executeRanges(line, ::splitLines(line));
     QVERIFY(one.matches);
     QCOMPARE(one.matches->count(), 0);
 }

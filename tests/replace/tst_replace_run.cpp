@@ -35,10 +35,10 @@ private slots:
             << "[\\s\\S]+" << false << true << "" << defaultEngineFactory() << "" << plain << false;
         QTest::newRow("rejected expression") << "(o" << false << true << "0" << defaultEngineFactory() << ""
                                              << QStringLiteral("替换结果 - 表达式错误：") << true;
-        QTest::newRow("budget stop") << "o" << false << true << "0" << BudgetStopFactory() << ""
+        QTest::newRow("budget stop") << "o" << false << true << "0" << budgetStopFactory() << ""
                                      << QStringLiteral("替换结果 - 匹配超时：表达式过于复杂") << true;
         QTest::newRow("engine cannot be made")
-            << "o" << false << true << "0" << MissingEngineFactory() << "" << plain << false;
+            << "o" << false << true << "0" << missingEngineFactory() << "" << plain << false;
     }
 
     void run()
@@ -54,7 +54,7 @@ private slots:
 
         RegexRunner runner(factory);
         const ReplaceOutcome out =
-            ReplaceRun(runner, {pattern, {ignoreCase, false, global}, "foo bar BoO", replacement});
+            replaceRun(runner, {pattern, {ignoreCase, false, global}, "foo bar BoO", replacement});
         QCOMPARE(out.result, result);
         QVERIFY2(out.header.text.startsWith(headerStart), qPrintable(out.header.text));
         QCOMPARE(out.header.warning, red);
@@ -63,7 +63,7 @@ private slots:
     void rejection_headerGivesMessageAndPosition()
     {
         RegexRunner runner;
-        const ReplaceOutcome out = ReplaceRun(runner, {"ab[", {false, false, true}, "abc", "x"});
+        const ReplaceOutcome out = replaceRun(runner, {"ab[", {false, false, true}, "abc", "x"});
         const RegexStatus failure = runner.LastFailure();
         QCOMPARE(failure.kind, RegexFailure::Syntax);
         QCOMPARE(out.header.text,
@@ -96,7 +96,7 @@ private slots:
 
         RegexRunner runner([&seen] { return std::make_unique<RecordingEngine>(seen); });
         const ReplaceOutcome out =
-            ReplaceRun(runner, {"(\\w+)@(\\w+)", {true, false, true}, "ab@cd", "$2 at $1"});
+            replaceRun(runner, {"(\\w+)@(\\w+)", {true, false, true}, "ab@cd", "$2 at $1"});
         QCOMPARE(out.result, QStringLiteral("rewritten"));
         QCOMPARE(seen.pattern, QStringLiteral("(\\w+)@(\\w+)"));
         QCOMPARE(seen.subject, QStringLiteral("ab@cd"));

@@ -71,10 +71,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, bytes);
-        QCOMPARE(Gb18030Length(text), qsizetype(bytes));
+        QCOMPARE(::gb18030Length(text), qsizetype(bytes));
         // The cheap comparison agrees with the length at and around the boundary.
         for (qsizetype limit = bytes - 2; limit <= bytes + 2; ++limit)
-            QCOMPARE(Gb18030LongerThan(text, limit), bytes > limit);
+            QCOMPARE(gb18030LongerThan(text, limit), bytes > limit);
     }
 
     // The counting agrees with the encoder on every piece of a text of every kind of unit,
@@ -94,7 +94,7 @@ private slots:
                 if (!part.isEmpty() && part.back().isHighSurrogate())
                     continue; // the encoder holds back a high surrogate at the very end
                 const QByteArray encoded = encoder.encode(part);
-                QCOMPARE(Gb18030Length(part), encoded.size());
+                QCOMPARE(::gb18030Length(part), encoded.size());
             }
         }
     }
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QList<QStringList>, cells);
         QFETCH(Codes, codes);
         TableModel model(titles, cells);
-        QCOMPARE(DecideColumnWidths(model), codes);
+        QCOMPARE(decideColumnWidths(model), codes);
     }
 
     // A column is decided at its first longer cell; one without such a cell reads every row.
@@ -139,7 +139,7 @@ private slots:
         for (int r = 0; r < 100; ++r)
             cells << QStringList{r == 3 ? "longer than the title" : "x", "y"};
         TableModel model({"t1", "t2"}, cells);
-        QCOMPARE(DecideColumnWidths(model), (Codes{Content, Header}));
+        QCOMPARE(decideColumnWidths(model), (Codes{Content, Header}));
         QCOMPARE(model.reads, 4 + 100);
     }
 
@@ -151,11 +151,11 @@ private slots:
         QString text;
         for (int i = 0; i < 120; ++i)
             text += QStringLiteral("ab@cd.com 邮件@中文.com ");
-        SearchRun(runner, {"(\\S+)@(\\S+)\\.com", false, false, true, text}, list);
+        searchRun(runner, {"(\\S+)@(\\S+)\\.com", false, false, true, text}, list);
         QCOMPARE(list.rowCount(), 240);
         // "(100)" is longer than "序号"; "邮件@中文.com" (13 bytes) longer than "匹配文本";
         // no sub-match reaches the 14 bytes of "子匹配文本 (j)".
-        QCOMPARE(DecideColumnWidths(list), (Codes{Content, Content, Header, Header}));
+        QCOMPARE(decideColumnWidths(list), (Codes{Content, Content, Header, Header}));
     }
 
     // The result list's own reading of its collection gives what reading through data() gives.
@@ -169,29 +169,30 @@ private slots:
                                 : QStringLiteral("k%1=v%2;").arg(i).arg(i % 13);
         }
         text += QStringLiteral("kk=x😀😀😀😀😀😀;");
-        SearchRun(runner, {"(\\w+)=([^;]*)", false, false, true, text}, list);
+        searchRun(runner, {"(\\w+)=([^;]*)", false, false, true, text}, list);
         QIdentityProxyModel plain;
         plain.setSourceModel(&list);
-        QCOMPARE(DecideColumnWidths(list), DecideColumnWidths(plain));
+        QCOMPARE(decideColumnWidths(list), decideColumnWidths(plain));
         for (int k = 0; k < list.columnCount(); ++k) {
-            QList<int> fast = LongestCellRows(list, k, 8);
-            QList<int> slow = LongestCellRows(plain, k, 8);
+            QList<int> fast = ::longestCellRows(list, k, 8);
+            QList<int> slow = ::longestCellRows(plain, k, 8);
             // Same lengths in the same order (rows of equal length may differ).
             QCOMPARE(fast.size(), slow.size());
             for (int i = 0; i < fast.size(); ++i)
-                QCOMPARE(Gb18030Length(list.cellText(fast[i], k)), Gb18030Length(list.cellText(slow[i], k)));
+                QCOMPARE(::gb18030Length(list.cellText(fast[i], k)),
+                         ::gb18030Length(list.cellText(slow[i], k)));
         }
-        QCOMPARE(LongestCellRows(list, 0, 2), (QList<int>{1500, 1499}));
-        QCOMPARE(LongestCellRows(list, 3, 1), QList<int>{1500}); // six emoji: 25 bytes
+        QCOMPARE(::longestCellRows(list, 0, 2), (QList<int>{1500, 1499}));
+        QCOMPARE(::longestCellRows(list, 3, 1), QList<int>{1500}); // six emoji: 25 bytes
     }
 
     void longestCellRows()
     {
         TableModel model({"t"}, {{"aa"}, {"a"}, {QStringLiteral("长长")}, {"aaa"}, {"aaaaa"}, {""}});
-        QCOMPARE(LongestCellRows(model, 0, 3), (QList<int>{4, 2, 3}));
-        QCOMPARE(LongestCellRows(model, 0, 10).size(), 6);
-        QCOMPARE(LongestCellRows(model, 0, 0), QList<int>{});
-        QCOMPARE(LongestCellRows(model, 1, 3), QList<int>{});
+        QCOMPARE(::longestCellRows(model, 0, 3), (QList<int>{4, 2, 3}));
+        QCOMPARE(::longestCellRows(model, 0, 10).size(), 6);
+        QCOMPARE(::longestCellRows(model, 0, 0), QList<int>{});
+        QCOMPARE(::longestCellRows(model, 1, 3), QList<int>{});
     }
 };
 

@@ -9,7 +9,7 @@ namespace {
 void fill(SearchResultModel& list, const QString& pattern, const QString& text)
 {
     RegexRunner runner;
-    SearchRun(runner, {pattern, false, false, true, text}, list);
+    searchRun(runner, {pattern, false, false, true, text}, list);
 }
 
 } // namespace
@@ -48,31 +48,31 @@ private slots:
         QCOMPARE(list.rowCount(), lines.size());
         for (int r = 0; r < lines.size(); ++r)
             QCOMPARE(RowText(list, r), lines[r]);
-        QCOMPARE(AllRowsText(list), lines.join("\r\n"));
+        QCOMPARE(allRowsText(list), lines.join("\r\n"));
     }
 
     void allRows_noBreakAfterTheLast()
     {
         SearchResultModel list;
         fill(list, "\\d", "1 2 3");
-        QCOMPARE(AllRowsText(list), QStringLiteral("(1);1\r\n(2);2\r\n(3);3"));
+        QCOMPARE(allRowsText(list), QStringLiteral("(1);1\r\n(2);2\r\n(3);3"));
     }
 
     void emptyList_givesTheEmptyText()
     {
         SearchResultModel list;
-        QCOMPARE(AllRowsText(list), QString());
+        QCOMPARE(allRowsText(list), QString());
         fill(list, "z", "abc");
-        QCOMPARE(AllRowsText(list), QString());
-        QCOMPARE(RowsText(list, {}), QString());
+        QCOMPARE(allRowsText(list), QString());
+        QCOMPARE(rowsText(list, {}), QString());
     }
 
     void selectedRows_inListOrder()
     {
         SearchResultModel list;
         fill(list, "\\d", "1 2 3 4 5");
-        QCOMPARE(RowsText(list, {4, 1, 2}), QStringLiteral("(2);2\r\n(3);3\r\n(5);5"));
-        QCOMPARE(RowsText(list, {3, 3}), QStringLiteral("(4);4"));
+        QCOMPARE(rowsText(list, {4, 1, 2}), QStringLiteral("(2);2\r\n(3);3\r\n(5);5"));
+        QCOMPARE(rowsText(list, {3, 3}), QStringLiteral("(4);4"));
     }
 
     // Many rows: the text is exactly the rows built one by one.
@@ -87,7 +87,7 @@ private slots:
         QStringList lines;
         for (int r = 0; r < list.rowCount(); ++r)
             lines << RowText(list, r);
-        QCOMPARE(AllRowsText(list), lines.join("\r\n"));
+        QCOMPARE(allRowsText(list), lines.join("\r\n"));
         QCOMPARE(lines[1999], QStringLiteral("(2000);k1999=v13993;k1999;v13993"));
     }
 };

@@ -34,11 +34,11 @@ SearchOutcome run(SearchResultModel& list, const QString& pattern, const QString
                   RegexEngineFactory factory = defaultEngineFactory(), bool global = true)
 {
     RegexRunner runner(std::move(factory));
-    return SearchRun(runner, {pattern, {false, false, global}, text}, list);
+    return searchRun(runner, {pattern, {false, false, global}, text}, list);
 }
 
-const QString kNoMatch = QStringLiteral("搜索结果 - 完全没有匹配项目");
-const QStringList kTwoColumns{QStringLiteral("序号"), QStringLiteral("匹配文本")};
+const QString NoMatch = QStringLiteral("搜索结果 - 完全没有匹配项目");
+const QStringList TwoColumns{QStringLiteral("序号"), QStringLiteral("匹配文本")};
 
 } // namespace
 
@@ -59,28 +59,28 @@ private slots:
         const QString g2 = QStringLiteral("子匹配文本 (2)");
         QTest::newRow("one match without groups")
             << "b+"
-            << "abbbc" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << "abbbc" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << TwoColumns
             << QStringList{"(1)|bbb"};
         QTest::newRow("two groups, three matches")
             << "(\\w+)@(\\w+)\\.com"
             << "a@x.com, bb@yy.com; ccc@zzz.com" << QStringLiteral("搜索结果 - 匹配数量:3,子匹配数量:2")
-            << (kTwoColumns + QStringList{g1, g2})
+            << (TwoColumns + QStringList{g1, g2})
             << QStringList{"(1)|a@x.com|a|x", "(2)|bb@yy.com|bb|yy", "(3)|ccc@zzz.com|ccc|zzz"};
         QTest::newRow("group that took no part is an empty cell")
             << "a(x)?(b)"
             << "ab axb" << QStringLiteral("搜索结果 - 匹配数量:2,子匹配数量:2")
-            << (kTwoColumns + QStringList{g1, g2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
+            << (TwoColumns + QStringList{g1, g2}) << QStringList{"(1)|ab||b", "(2)|axb|x|b"};
         QTest::newRow("Chinese text and a match spanning lines")
             << "中[\\s\\S]文"
-            << "一中\n文二" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << kTwoColumns
+            << "一中\n文二" << QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0") << TwoColumns
             << QStringList{QStringLiteral("(1)|中\n文")};
         QTest::newRow("numbers past 9 have no leading zeros")
             << "\\d"
-            << "0123456789x1" << QStringLiteral("搜索结果 - 匹配数量:11,子匹配数量:0") << kTwoColumns
+            << "0123456789x1" << QStringLiteral("搜索结果 - 匹配数量:11,子匹配数量:0") << TwoColumns
             << QStringList{"(1)|0", "(2)|1", "(3)|2", "(4)|3",  "(5)|4", "(6)|5",
                            "(7)|6", "(8)|7", "(9)|8", "(10)|9", "(11)|1"};
         QTest::newRow("no match") << "(q)"
-                                  << "abc" << kNoMatch << kTwoColumns << QStringList{};
+                                  << "abc" << NoMatch << TwoColumns << QStringList{};
     }
 
     void table()
@@ -108,9 +108,9 @@ private slots:
 
         QTest::newRow("rejected expression names the fault and its place")
             << "(\\w+" << defaultEngineFactory() << QStringLiteral("搜索结果 - 表达式错误：");
-        QTest::newRow("budget stop") << "(\\w+)" << BudgetStopFactory()
+        QTest::newRow("budget stop") << "(\\w+)" << budgetStopFactory()
                                      << QStringLiteral("搜索结果 - 匹配超时：表达式过于复杂");
-        QTest::newRow("engine cannot be made") << "(\\w+)" << MissingEngineFactory() << kNoMatch;
+        QTest::newRow("engine cannot be made") << "(\\w+)" << missingEngineFactory() << NoMatch;
     }
 
     // A failed run after a run with four groups: rows gone, columns 0 and 1 left, red caption.
@@ -129,7 +129,7 @@ private slots:
         QVERIFY2(out.caption.text.startsWith(captionStart), qPrintable(out.caption.text));
         QVERIFY(out.caption.warning);
         QVERIFY(!out.fitColumnWidths);
-        QCOMPARE(titles(list), kTwoColumns);
+        QCOMPARE(titles(list), TwoColumns);
         QCOMPARE(list.rowCount(), 0);
         QVERIFY(!list.matches());
     }
@@ -138,7 +138,7 @@ private slots:
     {
         SearchResultModel list;
         RegexRunner runner;
-        const SearchOutcome out = SearchRun(runner, {"ab(c", {false, false, true}, "abc"}, list);
+        const SearchOutcome out = searchRun(runner, {"ab(c", {false, false, true}, "abc"}, list);
         const RegexStatus failure = runner.LastFailure();
         QCOMPARE(failure.kind, RegexFailure::Syntax);
         QVERIFY(!failure.message.isEmpty());
@@ -161,17 +161,17 @@ private slots:
                 });
         run(list, "(\\w)(\\w)", "xy");
         QCOMPARE(removed, (QList<int>{5, 4, 3, 2}));
-        QCOMPARE(titles(list), (kTwoColumns + QStringList{QStringLiteral("子匹配文本 (1)"),
-                                                          QStringLiteral("子匹配文本 (2)")}));
+        QCOMPARE(titles(list), (TwoColumns + QStringList{QStringLiteral("子匹配文本 (1)"),
+                                                         QStringLiteral("子匹配文本 (2)")}));
         QCOMPARE(rows(list), QStringList{"(1)|xy|x|y"});
     }
 
     void firstRun_removesDesignColumn_evenWithGroups()
     {
         SearchResultModel list;
-        QCOMPARE(titles(list), (kTwoColumns + QStringList{QStringLiteral("子匹配文本")}));
+        QCOMPARE(titles(list), (TwoColumns + QStringList{QStringLiteral("子匹配文本")}));
         run(list, "(a)", "a");
-        QCOMPARE(titles(list), (kTwoColumns + QStringList{QStringLiteral("子匹配文本 (1)")}));
+        QCOMPARE(titles(list), (TwoColumns + QStringList{QStringLiteral("子匹配文本 (1)")}));
     }
 
     void columnOneTitle_neverChanges()
@@ -192,7 +192,7 @@ private slots:
         std::shared_ptr<const MatchCollection> collection;
         {
             RegexRunner runner;
-            SearchRun(runner, {"(\\d)", {false, false, true}, "a1b2"}, list);
+            searchRun(runner, {"(\\d)", {false, false, true}, "a1b2"}, list);
             collection = runner.Matches();
         }
         QVERIFY(collection);
@@ -224,7 +224,7 @@ private slots:
 
         SearchResultModel list;
         RegexRunner runner;
-        SearchRun(runner, {"^a", {ignoreCase, multiline, global}, "A\na\nA\na"}, list);
+        searchRun(runner, {"^a", {ignoreCase, multiline, global}, "A\na\nA\na"}, list);
         QCOMPARE(list.rowCount(), rows);
     }
 

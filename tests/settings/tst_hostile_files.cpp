@@ -126,7 +126,7 @@ private slots:
         }
 
         FakeControls loaded;
-        TransferSettings(m_path, m_section, loaded, false);
+        transferSettings(m_path, m_section, loaded, false);
         FakeControls expected;
         for (auto it = texts.cbegin(); it != texts.cend(); ++it)
             expected.texts[it.key()] = it.value();
@@ -137,9 +137,9 @@ private slots:
         QCOMPARE(loaded.numbers, expected.numbers);
 
         FakeControls closing = closingControls();
-        TransferSettings(m_path, m_section, closing, true);
+        transferSettings(m_path, m_section, closing, true);
         FakeControls restarted;
-        TransferSettings(m_path, m_section, restarted, false);
+        transferSettings(m_path, m_section, restarted, false);
         QCOMPARE(restarted.texts, closing.texts);
         QCOMPARE(restarted.ticks, closing.ticks);
         QCOMPARE(restarted.numbers, closing.numbers);
@@ -182,10 +182,10 @@ private slots:
         }
 
         FakeControls loaded;
-        TransferSettings(m_path, m_section, loaded, false);
+        transferSettings(m_path, m_section, loaded, false);
         QVERIFY(loaded.hasDesignValues());
         FakeControls closing = closingControls();
-        TransferSettings(m_path, m_section, closing, true);
+        transferSettings(m_path, m_section, closing, true);
 
         QStringList expected{QFileInfo(m_path).fileName()};
         if (kind == u"directory") {
@@ -194,7 +194,7 @@ private slots:
         } else {
             QVERIFY(QFileInfo(m_path).size() < 4096);
             FakeControls reloaded;
-            TransferSettings(m_path, m_section, reloaded, false);
+            transferSettings(m_path, m_section, reloaded, false);
             QCOMPARE(reloaded.texts, closing.texts);
             const QString aside = m_path + QStringLiteral(".过大");
             QCOMPARE(QFileInfo(aside).size(), 100 * 1024 * 1024);
@@ -251,12 +251,12 @@ private slots:
         const QByteArray before = readAll(target);
 
         FakeControls loaded;
-        TransferSettings(m_path, m_section, loaded, false);
+        transferSettings(m_path, m_section, loaded, false);
         FakeControls closing = closingControls();
-        TransferSettings(m_path, m_section, closing, true);
+        transferSettings(m_path, m_section, closing, true);
 
         FakeControls restarted;
-        TransferSettings(m_path, m_section, restarted, false);
+        transferSettings(m_path, m_section, restarted, false);
         QCOMPARE(restarted.texts, closing.texts);
         QCOMPARE(restarted.numbers, closing.numbers);
         if (aside.isEmpty()) {
@@ -302,7 +302,7 @@ private slots:
         QFETCH(Texts, texts);
         QFETCH(QList<Setting>, notKept);
         FakeControls first = closingControls();
-        TransferSettings(m_path, m_section, first, true);
+        transferSettings(m_path, m_section, first, true);
 
         // Every kind of entry changed, and the long texts.
         FakeControls closing = closingControls();
@@ -312,11 +312,11 @@ private slots:
         closing.numbers[Setting::CurrentPage] = 2;
         for (auto it = texts.cbegin(); it != texts.cend(); ++it)
             closing.texts[it.key()] = it.value();
-        QCOMPARE(TransferSettings(m_path, m_section, closing, true), notKept);
+        QCOMPARE(transferSettings(m_path, m_section, closing, true), notKept);
         QVERIFY(QFileInfo(m_path).size() <= IniFileMaxBytes);
 
         FakeControls restarted;
-        TransferSettings(m_path, m_section, restarted, false);
+        transferSettings(m_path, m_section, restarted, false);
         FakeControls expected = closing;
         for (Setting setting : notKept)
             expected.texts[setting] = first.texts[setting];

@@ -42,10 +42,10 @@ private slots:
         }
         const QString section = QString::fromUtf16(SettingsSection);
         FakeControls loaded;
-        TransferSettings(path, section, loaded, false);
-        TransferSettings(path, section, loaded, true);
+        transferSettings(path, section, loaded, false);
+        transferSettings(path, section, loaded, true);
         FakeControls reloaded;
-        TransferSettings(path, section, reloaded, false);
+        transferSettings(path, section, reloaded, false);
         QCOMPARE(reloaded.texts, loaded.texts);
         QCOMPARE(reloaded.ticks, loaded.ticks);
         QCOMPARE(reloaded.numbers, loaded.numbers);

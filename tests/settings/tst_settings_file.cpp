@@ -138,7 +138,7 @@ private slots:
 
         FakeControls closing;
         closing.texts[which] = text;
-        TransferSettings(m_path, Section, closing, true);
+        transferSettings(m_path, Section, closing, true);
 
         const QByteArray file = readAll(m_path);
         QCOMPARE(storedLine(file, key), gbk(key + u'=' + storedValue));
@@ -146,7 +146,7 @@ private slots:
                  escaped ? gbk(key + QStringLiteral("_转义=1")) : QByteArray());
 
         FakeControls starting;
-        TransferSettings(m_path, Section, starting, false);
+        transferSettings(m_path, Section, starting, false);
         QCOMPARE(starting.texts[which], text);
     }
 
@@ -155,9 +155,9 @@ private slots:
         FakeControls closing;
         const QString text = QString(30000, u'正') + QStringLiteral("\r\n尾");
         closing.texts[Setting::SearchText] = text;
-        TransferSettings(m_path, Section, closing, true);
+        transferSettings(m_path, Section, closing, true);
         FakeControls starting;
-        TransferSettings(m_path, Section, starting, false);
+        transferSettings(m_path, Section, starting, false);
         QCOMPARE(starting.texts[Setting::SearchText].size(), text.size());
         QCOMPARE(starting.texts[Setting::SearchText], text);
     }
@@ -169,13 +169,13 @@ private slots:
         FakeControls controls;
         controls.texts[Setting::SearchText] = QStringLiteral("a\rb");
         controls.texts[Setting::ReplaceText] = QStringLiteral("plain");
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
         QByteArray file = readAll(m_path);
         QVERIFY(file.contains(gbk(QStringLiteral("\r\n搜索_文本_转义=1\r\n"))));
         QVERIFY(!file.contains(gbk(QStringLiteral("替换_文本_转义"))));
 
         controls.texts[Setting::SearchText] = QStringLiteral("a\r\nb");
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
         file = readAll(m_path);
         QVERIFY(!file.contains(gbk(QStringLiteral("_转义"))));
         QCOMPARE(storedLine(file, QStringLiteral("搜索_文本")), gbk(QStringLiteral("搜索_文本=a\\nb")));
@@ -186,7 +186,7 @@ private slots:
         writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n搜索_文本=a\\nb\r\n搜索_文本_转义=0\r\n"
                                             "替换_文本=a\\nb\r\n替换_文本_转义= 1 \r\n")));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QCOMPARE(controls.texts[Setting::SearchText], QStringLiteral("a\r\nb"));
         QCOMPARE(controls.texts[Setting::ReplaceText], QStringLiteral("a\nb"));
     }
@@ -196,7 +196,7 @@ private slots:
         FakeControls controls;
         controls.ticks[Setting::AutoPreview] = true;
         controls.numbers[Setting::WindowLeft] = -8;
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
 
         QByteArray expected = gbk(QStringLiteral("[正则调试器]")) + "\r\n";
         for (const SettingEntry& entry : SettingsTable) {
@@ -234,7 +234,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVERIFY(writeAll(m_path, bytes));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
 
         const QStringList expected = {
             QStringLiteral("搜索_表达式=(\\d+)年"),
@@ -267,9 +267,9 @@ private slots:
     {
         QVERIFY(writeAll(m_path, WindowsFile));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         controls.texts[Setting::SearchExpression] = QStringLiteral("新的");
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
 
         // Only the changed value differs; the keys the file did not have follow its last one.
         QByteArray expected =
@@ -296,7 +296,7 @@ private slots:
                                   "x=1";
         QVERIFY(writeAll(m_path, before));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
 
         const QByteArray after = readAll(m_path);
         const QList<QByteArray> lines = after.split('\n');
@@ -320,7 +320,7 @@ private slots:
                  gbk(QStringLiteral("[ 正则调试器 ]\r\n  搜索_表达式  =  \"a\"  \r\n搜索_表达式=second\r\n"
                                     "[正则调试器]\r\n替换_匹配表达式=in a duplicate section\r\n")));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QCOMPARE(controls.texts[Setting::SearchExpression], QStringLiteral("a"));
         QCOMPARE(controls.texts[Setting::MatchExpression], QStringLiteral("设计时的替换_匹配表达式"));
     }
@@ -358,7 +358,7 @@ private slots:
         QFETCH(QString, expected);
         QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + line + QStringLiteral("\r\n"))));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         // Every entry is set from its default or the file; only this one from the file.
         const QString key = FakeControls::keyOf(Setting(setting));
         const QStringList writes = controls.writes.filter(QRegularExpression(u'^' + key + u'='));
@@ -393,7 +393,7 @@ private slots:
         QFETCH(QStringList, writes);
         QVERIFY(writeAll(m_path, gbk(QStringLiteral("[正则调试器]\r\n") + state)));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         controls.writes.removeIf([](const QString& w) { return !w.startsWith(u"窗口"); });
         QCOMPARE(controls.writes, writes);
     }
@@ -405,7 +405,7 @@ private slots:
              {WindowShowState::Normal, WindowShowState::Minimised, WindowShowState::Maximised}) {
             const int state = int(shown);
             controls.numbers[Setting::WindowState] = state;
-            TransferSettings(m_path, Section, controls, true);
+            transferSettings(m_path, Section, controls, true);
             QCOMPARE(storedLine(readAll(m_path), QStringLiteral("窗口位置")),
                      gbk(QStringLiteral("窗口位置=") + QString::number(state)));
             QCOMPARE(storedLine(readAll(m_path), QStringLiteral("窗口宽度")),
@@ -416,12 +416,12 @@ private slots:
     void missingFileOrSectionGivesDefaults()
     {
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
         QVERIFY(!QFile::exists(m_path));
 
         QVERIFY(writeAll(m_path, "[Other]\r\nx=1\r\n"));
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
     }
 
@@ -442,9 +442,9 @@ private slots:
     {
         const QString path = m_dir->filePath(QStringLiteral("config/Tarsel正则调试器/Tarsel正则调试器.ini"));
         FakeControls controls;
-        TransferSettings(path, Section, controls, false);
+        transferSettings(path, Section, controls, false);
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("config"))));
-        TransferSettings(path, Section, controls, true);
+        transferSettings(path, Section, controls, true);
         QVERIFY(readAll(path).startsWith(gbk(QStringLiteral("[正则调试器]\r\n搜索_表达式="))));
     }
 
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(writeAll(m_dir->filePath(QStringLiteral("plain-file")), "x"));
         const QString path = m_dir->filePath(QStringLiteral("plain-file/sub/Tarsel正则调试器.ini"));
         FakeControls controls;
-        TransferSettings(path, Section, controls, true);
+        transferSettings(path, Section, controls, true);
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(readAll(m_dir->filePath(QStringLiteral("plain-file"))), QByteArray("x"));
     }
@@ -469,7 +469,7 @@ private slots:
             if (!guard.isActive())
                 QSKIP("the file system does not support the immutable attribute");
             FakeControls controls;
-            TransferSettings(m_path, Section, controls, true);
+            transferSettings(m_path, Section, controls, true);
             QCOMPARE(readAll(m_path), WindowsFile);
         }
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
@@ -488,7 +488,7 @@ private slots:
         rlimit limited = old;
         limited.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
 
@@ -501,9 +501,9 @@ private slots:
     {
         QVERIFY(QDir().mkpath(m_path));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
         QVERIFY(QFileInfo(m_path).isDir());
         QVERIFY(QDir(m_path).isEmpty());
     }
@@ -512,7 +512,7 @@ private slots:
     {
         QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
     }
 
@@ -523,13 +523,13 @@ private slots:
         QVERIFY(writeAll(m_path, head));
         QVERIFY(QFile::resize(m_path, 100 * 1024 * 1024));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
         controls.texts[Setting::SearchText] = QStringLiteral("after the huge file");
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
         QVERIFY(QFileInfo(m_path).size() < 4096);
         FakeControls again;
-        TransferSettings(m_path, Section, again, false);
+        transferSettings(m_path, Section, again, false);
         QCOMPARE(again.texts[Setting::SearchText], QStringLiteral("after the huge file"));
     }
 
@@ -539,9 +539,9 @@ private slots:
                                  QByteArray(IniDocument::MaxLines, '\n');
         QVERIFY(writeAll(m_path, bytes));
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QVERIFY(controls.hasDesignValues());
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
         QVERIFY(QFileInfo(m_path).size() < 4096);
     }
 
@@ -558,13 +558,13 @@ private slots:
         QVERIFY(writeAll(m_path, garbage));
 
         FakeControls controls;
-        TransferSettings(m_path, Section, controls, false);
+        transferSettings(m_path, Section, controls, false);
         QCOMPARE(controls.numbers[Setting::CurrentPage], 2);
         controls.texts[Setting::SearchText] = QStringLiteral("after garbage");
-        TransferSettings(m_path, Section, controls, true);
+        transferSettings(m_path, Section, controls, true);
 
         FakeControls again;
-        TransferSettings(m_path, Section, again, false);
+        transferSettings(m_path, Section, again, false);
         QCOMPARE(again.texts[Setting::SearchText], QStringLiteral("after garbage"));
         QCOMPARE(again.numbers[Setting::CurrentPage], 2);
         QVERIFY(readAll(m_dir->filePath(QStringLiteral("Tarsel正则调试器.ini.二进制"))) == garbage);

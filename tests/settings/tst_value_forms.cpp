@@ -51,24 +51,24 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(int, expected);
-        QCOMPARE(ProfileNumber(stored), expected);
+        QCOMPARE(::profileNumber(stored), expected);
     }
 
     void decimalText()
     {
-        QCOMPARE(DecimalText(0), QStringLiteral("0"));
-        QCOMPARE(DecimalText(1234567), QStringLiteral("1234567"));
-        QCOMPARE(DecimalText(-3000), QStringLiteral("-3000"));
-        QCOMPARE(DecimalText(INT_MIN), QStringLiteral("-2147483648"));
+        QCOMPARE(::decimalText(0), QStringLiteral("0"));
+        QCOMPARE(::decimalText(1234567), QStringLiteral("1234567"));
+        QCOMPARE(::decimalText(-3000), QStringLiteral("-3000"));
+        QCOMPARE(::decimalText(INT_MIN), QStringLiteral("-2147483648"));
     }
 
     void truthWords()
     {
-        QCOMPARE(TruthWord(true), QStringLiteral("真"));
-        QCOMPARE(TruthWord(false), QStringLiteral("假"));
-        QVERIFY(IsTruthWordTrue(u"真"));
+        QCOMPARE(truthWord(true), QStringLiteral("真"));
+        QCOMPARE(truthWord(false), QStringLiteral("假"));
+        QVERIFY(isTruthWordTrue(u"真"));
         for (const char16_t* other : {u"假", u"", u"1", u"true", u"是", u"真真", u"TRUE"})
-            QVERIFY2(!IsTruthWordTrue(other), qPrintable(QString::fromUtf16(other)));
+            QVERIFY2(!isTruthWordTrue(other), qPrintable(QString::fromUtf16(other)));
     }
 
     void lineBreakCoding_data()
@@ -94,17 +94,17 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, coded);
-        QCOMPARE(CodeLineBreaks(text), coded);
-        QCOMPARE(DecodeLineBreaks(coded), text);
+        QCOMPARE(codeLineBreaks(text), coded);
+        QCOMPARE(decodeLineBreaks(coded), text);
     }
 
     void decodingIsExactAndLeftToRight()
     {
-        QCOMPARE(DecodeLineBreaks(u"a\\Nb"), QStringLiteral("a\\Nb"));
-        QCOMPARE(DecodeLineBreaks(u"a\\nb"), QStringLiteral("a\r\nb"));
+        QCOMPARE(decodeLineBreaks(u"a\\Nb"), QStringLiteral("a\\Nb"));
+        QCOMPARE(decodeLineBreaks(u"a\\nb"), QStringLiteral("a\r\nb"));
         // "\\n": the first backslash does not start a match with the second, the second does.
-        QCOMPARE(DecodeLineBreaks(u"\\\\n"), QStringLiteral("\\\r\n"));
-        QCOMPARE(DecodeLineBreaks(u"\\n\\n"), QStringLiteral("\r\n\r\n"));
+        QCOMPARE(decodeLineBreaks(u"\\\\n"), QStringLiteral("\\\r\n"));
+        QCOMPARE(decodeLineBreaks(u"\\n\\n"), QStringLiteral("\r\n\r\n"));
     }
 
     void escapeRoundTrip_data()
@@ -128,11 +128,11 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, escaped);
-        QCOMPARE(EscapeText(text), escaped);
-        QCOMPARE(UnescapeText(escaped), text);
+        QCOMPARE(escapeText(text), escaped);
+        QCOMPARE(unescapeText(escaped), text);
     }
 
-    void unescapeKeepsUnknownSequences() { QCOMPARE(UnescapeText(u"\\d+\\"), QStringLiteral("\\d+\\")); }
+    void unescapeKeepsUnknownSequences() { QCOMPARE(unescapeText(u"\\d+\\"), QStringLiteral("\\d+\\")); }
 };
 
 QTEST_APPLESS_MAIN(ValueFormsTest)

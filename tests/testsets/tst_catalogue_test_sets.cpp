@@ -17,7 +17,7 @@ namespace {
 QList<TablePair> catalogueItems()
 {
     QList<TablePair> items;
-    for (const TablePair& row : ParseTableText(ClassicCatalogueText())) {
+    for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
         if (!row.second.isEmpty()) // not a group header
             items << row;
     }
@@ -42,14 +42,14 @@ void TestCatalogueTestSets::oneSetPerItem()
     const QList<TablePair> items = catalogueItems();
     QCOMPARE(items.size(), 32);
     QStringList titles;
-    for (const TestSet& set : CatalogueTestSets())
+    for (const TestSet& set : catalogueTestSets())
         titles << set.title;
     QStringList expected;
     for (const TablePair& item : items)
         expected << item.first;
     // Also in the catalogue's order, and no set for anything else.
     QCOMPARE(titles, expected);
-    QVERIFY(!CatalogueTestSet(QStringLiteral("*** 网页 ***")));
+    QVERIFY(!catalogueTestSet(QStringLiteral("*** 网页 ***")));
 }
 
 void TestCatalogueTestSets::everySetRunsAsRecorded_data()
@@ -64,7 +64,7 @@ void TestCatalogueTestSets::everySetRunsAsRecorded()
 {
     QFETCH(QString, title);
     QFETCH(QString, pattern);
-    const std::optional<TestSet> set = CatalogueTestSet(title);
+    const std::optional<TestSet> set = catalogueTestSet(title);
     QVERIFY(set);
     QCOMPARE(set->expression, pattern);
 
@@ -81,8 +81,8 @@ void TestCatalogueTestSets::everySetRunsAsRecorded()
         QVERIFY2(usesShown > 0, "a set shows what its expression is good for");
     QVERIFY2(weakPoints > 0, "a set shows a weak point of its expression");
 
-    const TestSetResults results = RunTestSet(*set);
-    QVERIFY2(results.allAsExpected(), qPrintable(FailingCasesReport(set->cases, results)));
+    const TestSetResults results = runTestSet(*set);
+    QVERIFY2(results.allAsExpected(), qPrintable(failingCasesReport(set->cases, results)));
     QCOMPARE(results.knownWeaknesses(), weakPoints);
     QCOMPARE(results.passed(), set->cases.size() - weakPoints);
 }
@@ -96,9 +96,9 @@ void TestCatalogueTestSets::filesAreInTheWrittenForm()
     QCOMPARE(names.size(), 32);
     for (const QString& name : names) {
         const QByteArray bytes = readAll(directory.filePath(name));
-        const TestSetParse parsed = ParseTestSet(bytes);
+        const TestSetParse parsed = parseTestSet(bytes);
         QVERIFY2(parsed.set, qPrintable(name + QStringLiteral(": ") + parsed.error));
-        QCOMPARE(SerializeTestSet(*parsed.set), bytes);
+        QCOMPARE(serializeTestSet(*parsed.set), bytes);
     }
 }
 

@@ -154,7 +154,7 @@ void TestTestSet::verdicts()
     QFETCH(CaseVerdict, verdict);
     QFETCH(QString, reason);
     for (const bool global : {false, true}) { // only the first match is judged
-        const TestSetResults results = RunTestCases({testCase}, expression, {ignoreCase, false, global});
+        const TestSetResults results = runTestCases({testCase}, expression, {ignoreCase, false, global});
         QVERIFY(results.failure.ok());
         QCOMPARE(results.cases.size(), 1);
         QCOMPARE(results.cases[0].verdict, verdict);
@@ -177,7 +177,7 @@ void TestTestSet::eachTextIsASubjectOfItsOwn()
     const QList<TestCase> cases{must(QStringLiteral("ab"), QStringLiteral("ab"), groups),
                                 mustNot(QStringLiteral("c")),
                                 must(QStringLiteral("ab"), QStringLiteral("ab"), groups), mustNot(QString())};
-    const TestSetResults results = RunTestCases(cases, QStringLiteral("^(a)b$|(b)c"), Global);
+    const TestSetResults results = runTestCases(cases, QStringLiteral("^(a)b$|(b)c"), Global);
     QCOMPARE(results.cases.size(), 4);
     for (const CaseResult& result : results.cases)
         QCOMPARE(result.verdict, CaseVerdict::Pass);
@@ -185,7 +185,7 @@ void TestTestSet::eachTextIsASubjectOfItsOwn()
     QVERIFY(results.allAsExpected());
 
     // An empty text is a subject too: the empty expression matches it.
-    const TestSetResults empty = RunTestCases({must(QString(), QString())}, QString(), Global);
+    const TestSetResults empty = runTestCases({must(QString(), QString())}, QString(), Global);
     QCOMPARE(empty.cases[0].verdict, CaseVerdict::Pass);
 }
 
@@ -193,7 +193,7 @@ void TestTestSet::rejectedExpressionFailsEveryCase()
 {
     const QList<TestCase> cases{must(QStringLiteral("a")), mustNot(QStringLiteral("b")),
                                 weak(must(QStringLiteral("c")), std::nullopt)};
-    const TestSetResults results = RunTestCases(cases, QStringLiteral("a("), Global);
+    const TestSetResults results = runTestCases(cases, QStringLiteral("a("), Global);
     QCOMPARE(results.failure.kind, RegexFailure::Syntax);
     QCOMPARE(results.cases.size(), 3);
     for (const CaseResult& result : results.cases) {
@@ -201,10 +201,10 @@ void TestTestSet::rejectedExpressionFailsEveryCase()
         QCOMPARE(result.reason, QStringLiteral("表达式错误：第3个字符处缺少 )"));
     }
     QVERIFY(!results.allAsExpected());
-    QCOMPARE(TestSummaryCaption(results), QStringLiteral("测试：0/3 通过"));
+    QCOMPARE(testSummaryCaption(results), QStringLiteral("测试：0/3 通过"));
 
     const TestSetResults noEngine =
-        RunTestCases(cases, QStringLiteral("a"), Global, [] { return std::unique_ptr<RegexEngine>(); });
+        runTestCases(cases, QStringLiteral("a"), Global, [] { return std::unique_ptr<RegexEngine>(); });
     QCOMPARE(noEngine.cases[1].verdict, CaseVerdict::Fail);
     QCOMPARE(noEngine.cases[1].reason, QStringLiteral("无法创建正则引擎"));
 }
@@ -212,7 +212,7 @@ void TestTestSet::rejectedExpressionFailsEveryCase()
 void TestTestSet::outOfBudgetFailsEveryCase()
 {
     const QList<TestCase> cases{mustNot(QString(30, u'a') + QLatin1Char('!')), must(QStringLiteral("a"))};
-    const TestSetResults results = RunTestCases(cases, QStringLiteral("(a+)+$"), Global);
+    const TestSetResults results = runTestCases(cases, QStringLiteral("(a+)+$"), Global);
     QCOMPARE(results.failure.kind, RegexFailure::Budget);
     QCOMPARE(results.cases[1].verdict, CaseVerdict::Fail);
     QCOMPARE(results.cases[1].reason, QStringLiteral("匹配超时：表达式过于复杂"));
@@ -258,10 +258,10 @@ void TestTestSet::summary()
             break;
         }
     }
-    const TestSetResults results = RunTestCases(cases, QStringLiteral("\\d"), Global);
+    const TestSetResults results = runTestCases(cases, QStringLiteral("\\d"), Global);
     for (qsizetype k = 0; k < verdicts.size(); ++k)
         QCOMPARE(results.cases[k].verdict, verdicts[k]);
-    QCOMPARE(TestSummaryCaption(results), caption);
+    QCOMPARE(testSummaryCaption(results), caption);
     QCOMPARE(results.allAsExpected(), asExpected);
 }
 

@@ -61,14 +61,14 @@ private slots:
 void TestTestSetFile::roundTrip()
 {
     const TestSet set = everything();
-    const QByteArray bytes = SerializeTestSet(set);
-    const TestSetParse parsed = ParseTestSet(bytes);
+    const QByteArray bytes = serializeTestSet(set);
+    const TestSetParse parsed = parseTestSet(bytes);
     QVERIFY2(parsed.set, qPrintable(parsed.error));
     QCOMPARE(*parsed.set, set);
-    QCOMPARE(SerializeTestSet(*parsed.set), bytes);
+    QCOMPARE(serializeTestSet(*parsed.set), bytes);
 
     TestSet bare;
-    const TestSetParse parsedBare = ParseTestSet(SerializeTestSet(bare));
+    const TestSetParse parsedBare = parseTestSet(serializeTestSet(bare));
     QVERIFY2(parsedBare.set, qPrintable(parsedBare.error));
     QCOMPARE(*parsedBare.set, bare);
 }
@@ -106,11 +106,11 @@ void TestTestSetFile::writtenLayout()
     ]
 }
 )";
-    QCOMPARE(SerializeTestSet(set), expected);
+    QCOMPARE(serializeTestSet(set), expected);
 
     set.title.clear();
     set.cases.clear();
-    QCOMPARE(SerializeTestSet(set), QByteArray(R"({
+    QCOMPARE(serializeTestSet(set), QByteArray(R"({
     "format": "tarsel-testset",
     "version": 1,
     "expression": "\\d{3}-\\d{8}|\\d{4}-\\d{7}",
@@ -127,7 +127,7 @@ void TestTestSetFile::handWrittenFile()
         "\xEF\xBB\xBF{\r\n  \"cases\": [ { \"expect\": \"noMatch\", \"text\": \"x\" },\r\n"
         "    {\"text\":\"\\u00e9\",\"expect\":\"match\",\"subMatches\":[null]} ],\r\n"
         "  \"expression\": \"(a)?\\u00e9\", \"version\": 1, \"format\": \"tarsel-testset\"\r\n}";
-    const TestSetParse parsed = ParseTestSet(bytes);
+    const TestSetParse parsed = parseTestSet(bytes);
     QVERIFY2(parsed.set, qPrintable(parsed.error));
     const TestSet& set = *parsed.set;
     QCOMPARE(set.title, QString());
@@ -225,7 +225,7 @@ void TestTestSetFile::damaged()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    const TestSetParse parsed = ParseTestSet(bytes);
+    const TestSetParse parsed = parseTestSet(bytes);
     QVERIFY(!parsed.set);
     QCOMPARE(parsed.error, error);
 }
@@ -234,8 +234,8 @@ void TestTestSetFile::fileErrors()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QCOMPARE(ReadTestSetFile(dir.filePath(QStringLiteral("none.json"))).error, QStringLiteral("文件不存在"));
-    QCOMPARE(ReadTestSetFile(dir.path()).error, QStringLiteral("这是一个文件夹，不是测试集文件"));
+    QCOMPARE(readTestSetFile(dir.filePath(QStringLiteral("none.json"))).error, QStringLiteral("文件不存在"));
+    QCOMPARE(readTestSetFile(dir.path()).error, QStringLiteral("这是一个文件夹，不是测试集文件"));
 
     // Over the bound: refused before it is parsed (a sparse file costs no disk).
     const QString big = dir.filePath(QStringLiteral("big.json"));
@@ -244,18 +244,18 @@ void TestTestSetFile::fileErrors()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(MaxTestSetFileBytes + 1));
     }
-    QCOMPARE(ReadTestSetFile(big).error, QStringLiteral("文件过大（超过 16 MB），不是测试集文件"));
+    QCOMPARE(readTestSetFile(big).error, QStringLiteral("文件过大（超过 16 MB），不是测试集文件"));
 
-    QCOMPARE(WriteTestSetFile(dir.path(), TestSet()), QStringLiteral("这是一个文件夹，不能保存为测试集文件"));
-    QCOMPARE(WriteTestSetFile(dir.filePath(QStringLiteral("missing/set.json")), TestSet()),
+    QCOMPARE(writeTestSetFile(dir.path(), TestSet()), QStringLiteral("这是一个文件夹，不能保存为测试集文件"));
+    QCOMPARE(writeTestSetFile(dir.filePath(QStringLiteral("missing/set.json")), TestSet()),
              QStringLiteral("保存的文件夹不存在"));
 
     if (geteuid() == 0)
         QSKIP("permissions do not stop root");
     const QString locked = dir.filePath(QStringLiteral("locked.json"));
-    QCOMPARE(WriteTestSetFile(locked, TestSet()), QString());
+    QCOMPARE(writeTestSetFile(locked, TestSet()), QString());
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    QCOMPARE(ReadTestSetFile(locked).error, QStringLiteral("没有读取这个文件的权限"));
+    QCOMPARE(readTestSetFile(locked).error, QStringLiteral("没有读取这个文件的权限"));
 }
 
 void TestTestSetFile::savedFileReadsBack()
@@ -265,9 +265,9 @@ void TestTestSetFile::savedFileReadsBack()
     const QString path = dir.filePath(QStringLiteral("电话.json"));
     QVERIFY(writeAll(path, QByteArray("an older, longer file that the save replaces entirely")));
     const TestSet set = everything();
-    QCOMPARE(WriteTestSetFile(path, set), QString());
-    QCOMPARE(readAll(path), SerializeTestSet(set));
-    const TestSetParse parsed = ReadTestSetFile(path);
+    QCOMPARE(writeTestSetFile(path, set), QString());
+    QCOMPARE(readAll(path), serializeTestSet(set));
+    const TestSetParse parsed = readTestSetFile(path);
     QVERIFY2(parsed.set, qPrintable(parsed.error));
     QCOMPARE(*parsed.set, set);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("电话.json")});
@@ -302,7 +302,7 @@ void TestTestSetFile::failedSaveKeepsTheFormerFile()
             QSKIP("cannot mount a tmpfs here");
     }
     const QString path = folder + QStringLiteral("/set.json");
-    const QByteArray former = SerializeTestSet(everything());
+    const QByteArray former = serializeTestSet(everything());
     QVERIFY(writeAll(path, former));
 
     if (fault == u"full") {
@@ -319,7 +319,7 @@ void TestTestSetFile::failedSaveKeepsTheFormerFile()
     // Larger than what is left on the small file system.
     TestSet large = everything();
     large.cases.front().text = QString(100 * 1000, u'满');
-    const QString written = WriteTestSetFile(path, large);
+    const QString written = writeTestSetFile(path, large);
     if (fault == u"permission")
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner));

@@ -69,13 +69,13 @@ int testMode(const QCommandLineParser& parser, const QString& path)
         std::fputs("tarsel-probe: --test takes no PATTERN\n", stderr);
         return 2;
     }
-    const TestSetParse parsed = ReadTestSetFile(path);
+    const TestSetParse parsed = readTestSetFile(path);
     if (!parsed.set) {
         print(stderr, QStringLiteral("tarsel-probe: %1：%2\n").arg(path, parsed.error));
         return 2;
     }
-    const TestSetResults results = RunTestSet(*parsed.set);
-    print(stdout, FailingCasesReport(parsed.set->cases, results));
+    const TestSetResults results = runTestSet(*parsed.set);
+    print(stdout, failingCasesReport(parsed.set->cases, results));
     return results.allAsExpected() ? 0 : 1;
 }
 
