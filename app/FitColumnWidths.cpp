@@ -1,60 +1,112 @@
 #include "FitColumnWidths.h"
 
 #include "ColumnFit.h"
+#include "SearchResultModel.h"
+#include "TextAdvances.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
-// Beyond this many rows the width of a content-sized column is measured on a sample: the
-// rows on the screen and the rows of the longest texts of the column, which the view's own
-// sizing (the first thousand rows) could miss.
-constexpr int SampledAbove = 1000;
-constexpr int LongestSampled = 16;
+// Up to this many rows the view's own sizing measures every cell of a column (its
+// resizeContentsPrecision); beyond, each cell's width is summed from the advances of its
+// characters, and only the cells that sum cannot tell, or that may be the widest, are measured.
+constexpr int MeasuredUpTo = 1000;
 
-QList<int> visibleRows(const QTableView* list)
+// The width of the widest cell of a column, as the view sizes a cell (with the grid line).
+int widestCell(QTableView* list, int column)
 {
-    QList<int> rows;
+    QAbstractItemModel* model = list->model();
+    const int rows = model->rowCount();
+    if (rows <= MeasuredUpTo)
+        return static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
+
+    const auto* results = qobject_cast<const SearchResultModel*>(model);
+    TextAdvances& advances = TextAdvances::of(list->font());
     const QHeaderView* vertical = list->verticalHeader();
-    int first = vertical->visualIndexAt(0);
-    int last = vertical->visualIndexAt(list->viewport()->height());
-    const int count = list->model()->rowCount();
-    if (first < 0)
-        first = 0;
-    if (last < 0 || !list->isVisible())
-        last = std::min(count - 1, first + 50); // not laid out yet: the rows a page would show
-    for (int visual = first; visual <= last; ++visual) {
-        const int row = vertical->logicalIndex(visual);
-        if (row >= 0 && !vertical->isSectionHidden(row))
-            rows.append(row);
+    const int grid = list->showGrid() ? 1 : 0;
+    const auto measured = [&](int row) {
+        return list->sizeHintForIndex(model->index(row, column)).width() + grid;
+    };
+    // The result list's cells are read straight from the subject; its numbers and the cells of
+    // other lists are made in one buffer.
+    QString made;
+    const auto estimate = [&](int row) {
+        if (results && column > 0)
+            return advances.oneLine(results->cellView(row, column));
+        made.clear();
+        if (results) {
+            results->appendCellText(made, row, column);
+        } else {
+            const QModelIndex index = model->index(row, column);
+            if (index.data(Qt::FontRole).isValid())
+                return TextAdvances::Width{}; // drawn in a font of its own
+            made = index.data(Qt::DisplayRole).toString();
+        }
+        return advances.oneLine(made);
+    };
+
+    // First pass: the cells a sum cannot tell are measured; the others keep the largest width
+    // their text may have.
+    constexpr float Measured = -1;
+    std::vector<float> upper(static_cast<std::size_t>(rows), Measured);
+    int widest = 0;
+    int topRow = -1;
+    TextAdvances::Width top;
+    for (int row = 0; row < rows; ++row) {
+        if (vertical->isSectionHidden(row))
+            continue;
+        const TextAdvances::Width w = estimate(row);
+        if (!w.known) {
+            widest = std::max(widest, measured(row));
+            continue;
+        }
+        upper[row] = static_cast<float>(w.estimate + w.slack);
+        if (topRow < 0 || upper[row] > upper[topRow]) {
+            topRow = row;
+            top = w;
+        }
     }
-    return rows;
+    if (topRow < 0)
+        return widest;
+
+    // The cell that may be the widest is measured; what the view adds to a text's width
+    // (margins, grid) is taken from it against the least width its text may have, so that it
+    // is never taken too small. Then only cells that could still be wider are measured.
+    const int topWidth = measured(topRow);
+    widest = std::max(widest, topWidth);
+    const int added = topWidth - static_cast<int>(std::ceil(top.estimate - top.slack));
+    for (int row = 0; row < rows; ++row) {
+        if (row == topRow || upper[row] == Measured)
+            continue;
+        if (static_cast<int>(std::ceil(upper[row])) + added > widest)
+            widest = std::max(widest, measured(row));
+    }
+    return widest;
 }
 
 void fitToContent(QTableView* list, int column)
 {
-    QAbstractItemModel* model = list->model();
-    if (model->rowCount() <= SampledAbove) {
-        list->resizeColumnToContents(column);
-        return;
-    }
-    // As resizeColumnToContents measures a cell (with the grid line), on the sample only.
-    const int grid = list->showGrid() ? 1 : 0;
-    int width = 0;
-    const auto measure = [&](int row) {
-        width = std::max(width, list->sizeHintForIndex(model->index(row, column)).width() + grid);
-    };
-    for (int row : visibleRows(list))
-        measure(row);
-    for (int row : longestCellRows(*model, column, LongestSampled))
-        measure(row);
+    // As resizeColumnToContents sizes a column: its widest cell, and its header when shown.
+    int width = widestCell(list, column);
     QHeaderView* header = list->horizontalHeader();
     if (!header->isHidden())
         width = std::max(width, header->sectionSizeHint(column));
     header->resizeSection(column, width);
+}
+
+// A column sized to its header is still as wide as its widest cell: its cells are no longer
+// than the title in bytes, but may be drawn wider ("(10)" under "序号", "abcd" under a title of
+// two Chinese characters), and a cell the rule means to show whole is never cut.
+void fitToHeader(QTableView* list, int column)
+{
+    QHeaderView* header = list->horizontalHeader();
+    header->resizeSection(column, std::max(header->sectionSizeHint(column), widestCell(list, column)));
 }
 
 // The widest cell of a column whose text advances are known: a cell's size is its text's
@@ -95,12 +147,6 @@ void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& adva
     header->resizeSection(column, width);
 }
 
-void fitToHeader(QTableView* list, int column)
-{
-    QHeaderView* header = list->horizontalHeader();
-    header->resizeSection(column, header->sectionSizeHint(column));
-}
-
 } // namespace
 
 void FitColumnWidths(QTableView* list)
@@ -115,7 +161,7 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
     const QList<ColumnWidthCode> codes = decideColumnWidths(*list->model());
     for (int k = 0; k < codes.size(); ++k) {
         if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn &&
-            list->model()->rowCount() <= SampledAbove)
+            list->model()->rowCount() <= MeasuredUpTo)
             fitToMeasuredContent(list, k, advances);
         else if (codes[k] == ColumnWidthCode::FitContent)
             fitToContent(list, k);

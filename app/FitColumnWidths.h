@@ -5,8 +5,10 @@
 class QTableView;
 
 // Sizes every column of a report-style list to its widest cell when some cell of the column
-// is longer (in GB18030 bytes) than the column's title, and to its header text otherwise.
-// A list without rows keeps its widths.
+// is longer (in GB18030 bytes) than the column's title, and to its header text otherwise; a
+// column sized to its header is never narrower than its widest cell, which may be drawn wider
+// than the title with no more bytes. Every cell counts, however long the list. A list without
+// rows keeps its widths.
 void FitColumnWidths(QTableView* list);
 
 // FitColumnWidths with the advances of the texts of one column already measured in the list's

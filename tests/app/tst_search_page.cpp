@@ -183,56 +183,56 @@ private slots:
         QCOMPARE(w().searchPage().resultModel()->columnTitle(1), QStringLiteral("匹配文本"));
     }
 
-    // "匹配文本" is 8 bytes: a longest cell of 8 bytes leaves the column at its header's width
-    // even when the cell is drawn wider; one of 9 bytes sizes it to the content.
-    void strictWidthRule_data()
+    // Every cell shows whole, however its column is sized: a column sized to its header has
+    // cells no longer than its title in bytes, which may still be drawn wider ("(10)" under
+    // "序号", eight W under "匹配文本"); on a long list the widest cell may be neither on the
+    // screen nor among the longest in bytes. The column is exactly as wide as its widest cell.
+    void widestCellShowsWhole_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("toContent");
-        QTest::newRow("8 bytes: header") << "WWWWWWWW" << false;
-        QTest::newRow("9 bytes: content") << "WWWWWWWWW" << true;
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("widestRow");
+
+        QTest::newRow("(10) under 序号, same bytes: header") << "a a a a a a a a a a"
+                                                             << "a" << 0 << 9;
+        QTest::newRow("8 bytes under 匹配文本: header") << "WWWWWWWW x"
+                                                        << "\\S+" << 1 << 0;
+        QTest::newRow("9 bytes under 匹配文本: content") << "WWWWWWWWW x"
+                                                         << "\\S+" << 1 << 0;
+        QTest::newRow("14 bytes under 子匹配文本 (1): header")
+            << QString(14, QLatin1Char('W')) << "(\\w+)" << 2 << 0;
+        QTest::newRow("1,499 rows of 12 i, then 10 W: content")
+            << QStringLiteral("iiiiiiiiiiii ").repeated(1499) + QString(10, QLatin1Char('W')) << "\\w+" << 1
+            << 1499;
+        QTest::newRow("1,499 rows of 8 i, then 8 W: header")
+            << QStringLiteral("iiiiiiii ").repeated(1499) + QString(8, QLatin1Char('W')) << "\\w+" << 1
+            << 1499;
+        QTest::newRow("far down a list of 3,000: content")
+            << QStringLiteral("abcdefghi ").repeated(2500) + QString(60, QLatin1Char('W')) + " " +
+                   QStringLiteral("abcdefghi ").repeated(499)
+            << "\\w+" << 1 << 2500;
     }
 
-    void strictWidthRule()
+    void widestCellShowsWhole()
     {
         QFETCH(QString, text);
-        QFETCH(bool, toContent);
+        QFETCH(QString, pattern);
+        QFETCH(int, column);
+        QFETCH(int, widestRow);
 
-        w().pageTabs().setCurrentIndex(0);
-        bench->setQuietly(editBox(w(), "搜索文本"), text + " x");
-        bench->setQuietly(editBox(w(), "表达式"), "\\S+");
-        Workbench::press(formLabel(w(), "标签19"));
-        QCOMPARE(w().searchPage().resultModel()->rowCount(), 2);
-
-        QHeaderView* header = reportList(w(), "搜索结果")->horizontalHeader();
-        const int headerWidth = header->sectionSizeHint(1);
-        const int contentWidth = reportList(w(), "搜索结果")
-                                     ->sizeHintForIndex(w().searchPage().resultModel()->index(0, 1))
-                                     .width();
-        QVERIFY2(contentWidth > headerWidth, "the test text must be drawn wider than the title");
-        if (toContent)
-            QVERIFY(header->sectionSize(1) >= contentWidth);
-        else
-            QCOMPARE(header->sectionSize(1), headerWidth);
-        // "(1)" and "(2)" are shorter than "序号": header width.
-        QCOMPARE(header->sectionSize(0), header->sectionSizeHint(0));
-    }
-
-    // On a long list the widest text counts even far below the rows the view samples.
-    void longList_widestTextFarDownCounts()
-    {
-        QString text;
-        for (int i = 0; i < 3000; ++i)
-            text += i == 2500 ? QString(60, QLatin1Char('W')) + " " : QStringLiteral("abcdefghi ");
         w().pageTabs().setCurrentIndex(0);
         bench->setQuietly(editBox(w(), "搜索文本"), text);
-        bench->setQuietly(editBox(w(), "表达式"), "\\w+");
+        bench->setQuietly(editBox(w(), "表达式"), pattern);
         Workbench::press(formLabel(w(), "标签19"));
-        QCOMPARE(w().searchPage().resultModel()->rowCount(), 3000);
-        const int widest = reportList(w(), "搜索结果")
-                               ->sizeHintForIndex(w().searchPage().resultModel()->index(2500, 1))
-                               .width();
-        QVERIFY(reportList(w(), "搜索结果")->horizontalHeader()->sectionSize(1) >= widest);
+        QTableView* list = reportList(w(), "搜索结果");
+        QVERIFY(list->model()->rowCount() > widestRow);
+
+        // What the cell needs to show whole, as the view sizes a cell with its grid line.
+        const int cellWidth = list->sizeHintForIndex(list->model()->index(widestRow, column)).width() + 1;
+        QVERIFY2(cellWidth > list->horizontalHeader()->sectionSizeHint(column),
+                 "the test cell must be drawn wider than the title");
+        QCOMPARE(list->columnWidth(column), cellWidth);
     }
 
     // Row copying through the label "复制" and the platform clipboard: cells joined by ";", rows

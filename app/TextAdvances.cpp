@@ -1,0 +1,225 @@
+#include "TextAdvances.h"
+
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr float NotAsked = -std::numeric_limits<float>::infinity();
+const float NotSummable = std::numeric_limits<float>::quiet_NaN();
+
+// Scripts whose characters are drawn one glyph each, whatever their neighbours.
+bool simpleScript(char16_t unit)
+{
+    switch (QChar::script(unit)) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+        return true;
+    case QChar::Script_Hangul:
+        return unit >= 0xAC00 && unit <= 0xD7A3; // whole syllables; lone jamo combine
+    default:
+        return false;
+    }
+}
+
+// A character whose advance in a line is its advance alone, give or take the kerning with its
+// neighbours: no control, format or line-break character, no mark that joins the one before, no
+// half of a surrogate pair, nothing written right to left.
+bool summable(char16_t unit)
+{
+    if (QChar::isSurrogate(unit) || unit < 0x20 || (unit >= 0x7F && unit < 0xA0))
+        return false;
+    switch (QChar::category(unit)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        break;
+    }
+    switch (QChar::direction(unit)) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirON:
+    case QChar::DirWS:
+        break;
+    default:
+        return false;
+    }
+    return simpleScript(unit);
+}
+
+// Ideographs, kana, Hangul syllables, full-width forms: drawn without kerning between
+// neighbours, and from another font than Latin text wherever the list's font has no such glyphs.
+bool cjk(char16_t unit)
+{
+    return unit >= 0x2E80;
+}
+
+} // namespace
+
+TextAdvances::TextAdvances(const QFont& font)
+    : m_font(font), m_metrics(font), m_advances(0x10000, NotAsked), m_overhangs(0x10000, NotAsked),
+      m_asciiPairs(128 * 128, NotAsked), m_asciiPairOverhangs(128 * 128, NotAsked)
+{
+}
+
+TextAdvances& TextAdvances::of(const QFont& font)
+{
+    // A handful of fonts: the list's font and its zoom steps.
+    constexpr std::size_t Kept = 8;
+    static std::vector<std::pair<QString, std::unique_ptr<TextAdvances>>> tables;
+    const QString key = font.key();
+    for (auto& [k, table] : tables) {
+        if (k == key)
+            return *table;
+    }
+    if (tables.size() == Kept)
+        tables.erase(tables.begin());
+    tables.emplace_back(key, std::make_unique<TextAdvances>(font));
+    return *tables.back().second;
+}
+
+qreal TextAdvances::laidOutWidth(const QString& text, const QFont& font)
+{
+    // As a list's item lays out its text: one line, wrapping allowed but never needed.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal width = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return width;
+}
+
+float TextAdvances::advance(char16_t unit)
+{
+    float& kept = m_advances[unit];
+    if (kept == NotAsked) {
+        const qreal measured = summable(unit) ? m_metrics.horizontalAdvance(QChar(unit)) : 0.0;
+        kept = measured > 0 && std::isfinite(measured) ? static_cast<float>(measured) : NotSummable;
+    }
+    return kept;
+}
+
+float TextAdvances::overhang(char16_t unit)
+{
+    float& kept = m_overhangs[unit];
+    if (kept == NotAsked) {
+        const qreal beyond =
+            laidOutWidth(QString(QChar(unit)), m_font) - m_metrics.horizontalAdvance(QChar(unit));
+        kept = static_cast<float>(std::max<qreal>(0, beyond));
+    }
+    return kept;
+}
+
+float TextAdvances::endOverhang(char16_t before, char16_t last)
+{
+    // Two neighbours may be drawn as one glyph ("ff"), whose ink ends elsewhere than the last
+    // character's alone.
+    const auto measure = [this, before, last] {
+        const QChar pair[2] = {QChar(before), QChar(last)};
+        const QString text(pair, 2);
+        return static_cast<float>(
+            std::max<qreal>(0, laidOutWidth(text, m_font) - m_metrics.horizontalAdvance(text)));
+    };
+    if (before < 128 && last < 128) {
+        float& kept = m_asciiPairOverhangs[before * 128 + last];
+        if (kept == NotAsked)
+            kept = measure();
+        return kept;
+    }
+    if (cjk(before) || cjk(last))
+        return overhang(last);
+    const quint32 key = (quint32(before) << 16) | last;
+    auto it = m_pairOverhangs.constFind(key);
+    if (it == m_pairOverhangs.cend())
+        it = m_pairOverhangs.insert(key, measure());
+    return *it;
+}
+
+float TextAdvances::kerning(char16_t first, char16_t second)
+{
+    const auto measure = [this, first, second] {
+        const QChar pair[2] = {QChar(first), QChar(second)};
+        return static_cast<float>(m_metrics.horizontalAdvance(QString(pair, 2)) - advance(first) -
+                                  advance(second));
+    };
+    if (first < 128 && second < 128) {
+        float& kept = m_asciiPairs[first * 128 + second];
+        if (kept == NotAsked)
+            kept = measure();
+        return kept;
+    }
+    if (cjk(first) || cjk(second))
+        return 0;
+    const quint32 key = (quint32(first) << 16) | second;
+    auto it = m_pairs.constFind(key);
+    if (it == m_pairs.cend())
+        it = m_pairs.insert(key, measure());
+    return *it;
+}
+
+TextAdvances::Width TextAdvances::oneLine(QStringView text)
+{
+    Width width;
+    if (text.isEmpty()) {
+        width.known = true;
+        return width;
+    }
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    double sum = 0;
+    double slack = 0;
+    const float first = advance(units[0]);
+    if (std::isnan(first))
+        return width;
+    sum += first;
+    for (qsizetype i = 1; i < n; ++i) {
+        const float a = advance(units[i]);
+        if (std::isnan(a))
+            return width;
+        // Kerning measured on the pair alone may not apply in the line (a script run or a font
+        // change between them), or apply differently: the slack covers its whole size.
+        const float k = kerning(units[i - 1], units[i]);
+        sum += a + k;
+        slack += std::abs(k);
+    }
+    // The line reaches as far as its last glyph's ink; a glyph before may reach further still.
+    if (n == 1) {
+        sum += overhang(units[0]);
+    } else {
+        sum += endOverhang(units[n - 2], units[n - 1]);
+        if (n >= 3)
+            slack += overhang(units[n - 3]);
+    }
+    width.known = true;
+    width.estimate = sum;
+    width.slack = slack;
+    return width;
+}

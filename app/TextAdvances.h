@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+// The natural width of a one-line text in a font (as a list lays it out: the advances of its
+// characters with the kerning of neighbouring pairs and the overhang of the last glyph; spaces at
+// the end count), summed from per-character advances and per-pair kernings that are each
+// measured once per font and kept. Reading a text costs a few table reads per character, so
+// every cell of a long list can be estimated; a text the sum cannot tell is left to the caller.
+class TextAdvances
+{
+public:
+    explicit TextAdvances(const QFont& font);
+
+    // The table of a font, shared by every caller on the interface thread (a few fonts are kept,
+    // e.g. the zoom steps of a list).
+    static TextAdvances& of(const QFont& font);
+
+    struct Width
+    {
+        bool known = false; // false: the text has something a sum cannot tell; measure it
+        qreal estimate = 0; // the natural width as the sum gives it
+        qreal slack = 0;    // the laid-out width lies within estimate ± slack
+    };
+
+    // An estimate for `text`, which is taken as one line. Texts with line breaks, tabs,
+    // surrogates, combining marks, control or format characters, right-to-left or complex
+    // scripts, or characters without an advance of their own are not known.
+    Width oneLine(QStringView text);
+
+    // The natural width of a one-line text as a list's item lays it out, measured in full.
+    static qreal laidOutWidth(const QString& text, const QFont& font);
+
+private:
+    float advance(char16_t unit);
+    float kerning(char16_t first, char16_t second);
+    float overhang(char16_t unit);
+    float endOverhang(char16_t before, char16_t last);
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    std::vector<float> m_advances;   // per BMP unit; NotAsked, or NotSummable
+    std::vector<float> m_overhangs;  // per BMP unit; NotAsked, or how far the glyph reaches past its advance
+    std::vector<float> m_asciiPairs; // 128 x 128 kernings; NotAsked
+    QHash<quint32, float> m_pairs;   // kernings of other pairs of non-CJK characters
+    std::vector<float>
+        m_asciiPairOverhangs; // 128 x 128: how far a text ending in the pair reaches past its advance
+    QHash<quint32, float> m_pairOverhangs;
+};

@@ -1,0 +1,91 @@
+// On a list of thousands of rows every cell counts: the widths FitColumnWidths gives are the
+// widths that measuring every cell in the view gives.
+#include "FitColumnWidths.h"
+#include "ReportList.h"
+#include "SearchRun.h"
+
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QRandomGenerator>
+#include <QTest>
+
+class LongListColumnFitTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Lines "first;second" of random pieces: ASCII with kerned capitals and "ff", Chinese, tabs,
+    // emoji, trailing spaces, combining marks and empty fields; most of a length, so that many
+    // cells come close to the widest.
+    static QString mixedSubject(int lines)
+    {
+        const QStringList pieces{
+            QStringLiteral("abc"),     QStringLiteral("AV"),   QStringLiteral("To"),
+            QStringLiteral("staff"),   QStringLiteral("WWW"),  QStringLiteral("iii"),
+            QStringLiteral("1234"),    QStringLiteral("中文"), QStringLiteral("匹配，"),
+            QStringLiteral("（一）"),  QStringLiteral("\t"),   QString::fromUtf8("\xF0\x9F\x98\x80"),
+            QStringLiteral("e\u0301"), QStringLiteral(" "),    QStringLiteral("Yf")};
+        QRandomGenerator random(5);
+        QString subject;
+        for (int line = 0; line < lines; ++line) {
+            for (int field = 0; field < 2; ++field) {
+                const int count = random.bounded(100) < 5 ? 0 : 3 + random.bounded(3);
+                for (int i = 0; i < count; ++i)
+                    subject += pieces.at(random.bounded(static_cast<int>(pieces.size())));
+                subject += field == 0 ? QLatin1Char(';') : QLatin1Char('\n');
+            }
+        }
+        return subject;
+    }
+
+    // The width of a column as resizeColumnToContents would give it if the view measured every
+    // row: the widest cell (with the grid line) and the header.
+    static int measuredInFull(QTableView& list, int column)
+    {
+        int width = list.horizontalHeader()->sectionSizeHint(column);
+        const int grid = list.showGrid() ? 1 : 0;
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            width = std::max(width, list.sizeHintForIndex(list.model()->index(row, column)).width() + grid);
+        return width;
+    }
+
+private slots:
+    void sameAsMeasuringEveryCell_data()
+    {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("throughData"); // read through data() as any list, not from the subject
+
+        for (qreal points : {7.0, 9.0, 12.0, 15.5}) {
+            QTest::addRow("%g pt, from the subject", points) << points << false;
+            QTest::addRow("%g pt, through data()", points) << points << true;
+        }
+    }
+
+    void sameAsMeasuringEveryCell()
+    {
+        QFETCH(qreal, points);
+        QFETCH(bool, throughData);
+
+        SearchResultModel results;
+        RegexRunner runner;
+        const MatchOptions global{false, false, true};
+        searchRun(runner, {QStringLiteral("([^;\\n]*);([^\\n]*)"), global, mixedSubject(3000)}, results);
+        QCOMPARE(results.rowCount(), 3000);
+        QIdentityProxyModel proxy;
+        proxy.setSourceModel(&results);
+
+        ReportList list;
+        QFont font = list.font();
+        font.setPointSizeF(points);
+        list.setFont(font);
+        list.setModel(throughData ? static_cast<QAbstractItemModel*>(&proxy) : &results);
+        list.resize(400, 300);
+        FitColumnWidths(&list);
+
+        for (int column = 0; column < results.columnCount(); ++column)
+            QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
+    }
+};
+
+QTEST_MAIN(LongListColumnFitTest)
+#include "tst_long_list_column_fit.moc"
