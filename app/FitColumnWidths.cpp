@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -33,21 +34,27 @@ int widestCell(QTableView* list, int column)
     const auto measured = [&](int row) {
         return list->sizeHintForIndex(model->index(row, column)).width() + grid;
     };
-    // The result list's cells are read straight from the subject; its numbers and the cells of
-    // other lists are made in one buffer.
+    // The result list's cells are read straight from the subject and its numbers written into a
+    // small buffer; the cells of other lists are read through data().
     QString made;
+    char16_t number[16];
     const auto estimate = [&](int row) {
         if (results && column > 0)
             return advances.oneLine(results->cellView(row, column));
-        made.clear();
         if (results) {
-            results->appendCellText(made, row, column);
-        } else {
-            const QModelIndex index = model->index(row, column);
-            if (index.data(Qt::FontRole).isValid())
-                return TextAdvances::Width{}; // drawn in a font of its own
-            made = index.data(Qt::DisplayRole).toString();
+            // "(" + row number + ")", written backwards into a buffer of its own.
+            char16_t* end = number + std::size(number);
+            char16_t* at = end;
+            *--at = u')';
+            for (int n = row + 1; n > 0; n /= 10)
+                *--at = static_cast<char16_t>(u'0' + n % 10);
+            *--at = u'(';
+            return advances.oneLine(QStringView(at, end));
         }
+        const QModelIndex index = model->index(row, column);
+        if (index.data(Qt::FontRole).isValid())
+            return TextAdvances::Width{}; // drawn in a font of its own
+        made = index.data(Qt::DisplayRole).toString();
         return advances.oneLine(made);
     };
 
@@ -58,8 +65,9 @@ int widestCell(QTableView* list, int column)
     int widest = 0;
     int topRow = -1;
     TextAdvances::Width top;
+    const bool someHidden = vertical->hiddenSectionCount() > 0;
     for (int row = 0; row < rows; ++row) {
-        if (vertical->isSectionHidden(row))
+        if (someHidden && vertical->isSectionHidden(row))
             continue;
         const TextAdvances::Width w = estimate(row);
         if (!w.known) {
@@ -131,8 +139,9 @@ void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& adva
     const int grid = list->showGrid() ? 1 : 0;
     int width = 0;
     const QHeaderView* vertical = list->verticalHeader();
+    const bool someHidden = vertical->hiddenSectionCount() > 0;
     for (int row = 0; row < rows; ++row) {
-        if (vertical->isSectionHidden(row))
+        if (someHidden && vertical->isSectionHidden(row))
             continue;
         const QModelIndex index = model->index(row, column);
         const bool known =

@@ -117,14 +117,17 @@ qreal TextAdvances::laidOutWidth(const QString& text, const QFont& font)
     return width;
 }
 
-float TextAdvances::advance(char16_t unit)
+float TextAdvances::measureAdvance(char16_t unit)
 {
-    float& kept = m_advances[unit];
-    if (kept == NotAsked) {
-        const qreal measured = summable(unit) ? m_metrics.horizontalAdvance(QChar(unit)) : 0.0;
-        kept = measured > 0 && std::isfinite(measured) ? static_cast<float>(measured) : NotSummable;
-    }
-    return kept;
+    const qreal measured = summable(unit) ? m_metrics.horizontalAdvance(QChar(unit)) : 0.0;
+    m_advances[unit] = measured > 0 && std::isfinite(measured) ? static_cast<float>(measured) : NotSummable;
+    return m_advances[unit];
+}
+
+inline float TextAdvances::advance(char16_t unit)
+{
+    const float kept = m_advances[unit];
+    return kept == NotAsked ? measureAdvance(unit) : kept;
 }
 
 float TextAdvances::overhang(char16_t unit)
@@ -163,26 +166,28 @@ float TextAdvances::endOverhang(char16_t before, char16_t last)
     return *it;
 }
 
-float TextAdvances::kerning(char16_t first, char16_t second)
+float TextAdvances::measureKerning(char16_t first, char16_t second)
 {
-    const auto measure = [this, first, second] {
-        const QChar pair[2] = {QChar(first), QChar(second)};
-        return static_cast<float>(m_metrics.horizontalAdvance(QString(pair, 2)) - advance(first) -
-                                  advance(second));
-    };
+    const QChar pair[2] = {QChar(first), QChar(second)};
+    const auto kerning =
+        static_cast<float>(m_metrics.horizontalAdvance(QString(pair, 2)) - advance(first) - advance(second));
+    if (first < 128 && second < 128)
+        m_asciiPairs[first * 128 + second] = kerning;
+    else
+        m_pairs.insert((quint32(first) << 16) | second, kerning);
+    return kerning;
+}
+
+inline float TextAdvances::kerning(char16_t first, char16_t second)
+{
     if (first < 128 && second < 128) {
-        float& kept = m_asciiPairs[first * 128 + second];
-        if (kept == NotAsked)
-            kept = measure();
-        return kept;
+        const float kept = m_asciiPairs[first * 128 + second];
+        return kept == NotAsked ? measureKerning(first, second) : kept;
     }
     if (cjk(first) || cjk(second))
         return 0;
-    const quint32 key = (quint32(first) << 16) | second;
-    auto it = m_pairs.constFind(key);
-    if (it == m_pairs.cend())
-        it = m_pairs.insert(key, measure());
-    return *it;
+    const auto it = m_pairs.constFind((quint32(first) << 16) | second);
+    return it == m_pairs.cend() ? measureKerning(first, second) : *it;
 }
 
 TextAdvances::Width TextAdvances::oneLine(QStringView text)

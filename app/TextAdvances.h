@@ -40,6 +40,9 @@ public:
 private:
     float advance(char16_t unit);
     float kerning(char16_t first, char16_t second);
+    // Measure and keep what the two above have not been asked before.
+    Q_DECL_COLD_FUNCTION float measureAdvance(char16_t unit);
+    Q_DECL_COLD_FUNCTION float measureKerning(char16_t first, char16_t second);
     float overhang(char16_t unit);
     float endOverhang(char16_t before, char16_t last);
 
