@@ -311,8 +311,10 @@ void EditBox::setErrorMark(int position, const QString& message)
     if (m_errorPosition < 0)
         m_toolTipWithoutMark = toolTip();
     m_errorPosition = std::max(position, 0);
+    m_errorMessage = message;
     setToolTip(message);
     viewport()->update();
+    emit errorMarkChanged();
 }
 
 void EditBox::clearErrorMark()
@@ -320,8 +322,10 @@ void EditBox::clearErrorMark()
     if (m_errorPosition < 0)
         return;
     m_errorPosition = -1;
+    m_errorMessage.clear();
     setToolTip(m_toolTipWithoutMark);
     viewport()->update();
+    emit errorMarkChanged();
 }
 
 QRectF EditBox::errorMarkRect() const

@@ -69,6 +69,7 @@ public:
     void setErrorMark(int position, const QString& message);
     void clearErrorMark();
     int errorPosition() const { return m_errorPosition; }
+    const QString& errorMessage() const { return m_errorMessage; }
     // The viewport rectangle the wavy line is drawn in; empty without a mark.
     QRectF errorMarkRect() const;
 
@@ -88,6 +89,8 @@ signals:
     void fileDropped(const QString& path);
     // Ctrl and the wheel: `steps` notches up (positive, larger) or down (negative, smaller).
     void zoomRequested(int steps);
+    // The error mark was set, moved or cleared.
+    void errorMarkChanged();
 
 protected:
     // Text comes in and goes out exactly as it is (BoxText): a paste or a drop inserts every
@@ -109,6 +112,7 @@ private:
 
     std::shared_ptr<const MatchCollection> m_matches;
     int m_errorPosition = -1;
+    QString m_errorMessage;
     QString m_toolTipWithoutMark;
     mutable std::optional<QString> m_text;
     bool m_acceptsFiles = false;

@@ -3,6 +3,8 @@
 #include "AppGlobals.h"
 #include "ClassicCatalogueView.h"
 #include "EventWiring.h"
+#include "ExplanationWindow.h"
+#include "ExplanationWiring.h"
 #include "FileCommands.h"
 #include "OptionsBar.h"
 #include "PageTabs.h"
@@ -34,6 +36,7 @@ struct MainWindow::Parts
     SyntaxPage* syntaxPage = nullptr;
     WindowPlacement* placement = nullptr;
     ViewOptions* viewOptions = nullptr;
+    ExplanationWindow* explanation = nullptr;
 
     // The rectangles of FormGeometry outside the box sections, with their components; the three
     // page frames share one rectangle (the layout keeps them equal, so reading any gives it).
@@ -67,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     wireMainWindowEvents(*this);
     wireFileCommands(*this);
     connectReferenceAids(*this);
+    wireExplanation(*this);
     useDesktopOpenerForTutorials();
     onCreated();
 }
@@ -101,6 +105,8 @@ void MainWindow::buildForm()
         p.viewOptions->addEditBox(box);
     p.viewOptions->addResultList(p.searchPage->resultList(), p.searchPage->resultCells());
 
+    p.explanation = new ExplanationWindow(this);
+
     for (SplitterBar* bar : splitterBars())
         connect(bar, &SplitterBar::dragged, this,
                 [this, bar](int oldTop, int newTop) { onSplitterDragged(bar, oldTop, newTop); });
@@ -134,6 +140,11 @@ ReplacePage& MainWindow::replacePage() const
 SyntaxPage& MainWindow::syntaxPage() const
 {
     return *m_parts->syntaxPage;
+}
+
+ExplanationWindow& MainWindow::explanationWindow() const
+{
+    return *m_parts->explanation;
 }
 
 WindowPlacement& MainWindow::placement() const

@@ -8,6 +8,7 @@
 #include <memory>
 
 class EditBox;
+class ExplanationWindow;
 class OptionsBar;
 class PageTabs;
 class ReplacePage;
@@ -71,6 +72,9 @@ public:
 
     // The zoom and the invisible characters of the text boxes and the result table.
     ViewOptions& viewOptions() const;
+
+    // The tool window that explains the expression of the last focused expression box.
+    ExplanationWindow& explanationWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -19,6 +19,8 @@ public:
     explicit ReplacePage(QWidget* parent = nullptr);
 
     EditBox* subjectBox() const { return 替换文本; }
+    // The header of the expression box.
+    FormLabel* expressionHeader() const { return 标签6; }
     EditBox* expressionBox() const { return 匹配表达式; }
     EditBox* replacementBox() const { return 替换表达式; }
     EditBox* resultBox() const { return 替换结果; }

@@ -25,6 +25,8 @@ public:
     explicit SearchPage(QWidget* parent = nullptr);
 
     EditBox* subjectBox() const { return 搜索文本; }
+    // The header of the expression box.
+    FormLabel* expressionHeader() const { return 标签1; }
     EditBox* expressionBox() const { return 表达式; }
     FormLabel* resultCaption() const { return 标签3; }
     // The page's runs, on a worker thread; the newest one wins.

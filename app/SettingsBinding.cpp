@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "BoxText.h"
 #include "EditBox.h"
+#include "ExplanationWindow.h"
 #include "IniFile.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
@@ -62,6 +63,8 @@ public:
     {
         if (setting == Setting::ShowInvisibles)
             return m_window.viewOptions().showInvisibleCharacters();
+        if (setting == Setting::ShowExplanation)
+            return m_window.explanationWindow().wanted();
         const QCheckBox* box = checkBox(setting);
         return box && box->isChecked();
     }
@@ -70,6 +73,8 @@ public:
     {
         if (setting == Setting::ShowInvisibles)
             m_window.viewOptions().setShowInvisibleCharacters(ticked);
+        if (setting == Setting::ShowExplanation)
+            m_window.explanationWindow().setWanted(ticked);
         if (QCheckBox* box = checkBox(setting))
             box->setChecked(ticked);
     }
@@ -94,6 +99,14 @@ public:
             return m_window.pageTabs().currentIndex();
         case Setting::Zoom:
             return m_window.viewOptions().zoom();
+        case Setting::ExplanationLeft:
+            return m_window.explanationWindow().place().left();
+        case Setting::ExplanationTop:
+            return m_window.explanationWindow().place().top();
+        case Setting::ExplanationWidth:
+            return m_window.explanationWindow().place().width();
+        case Setting::ExplanationHeight:
+            return m_window.explanationWindow().place().height();
         default:
             return 0;
         }
@@ -106,13 +119,18 @@ public:
         // int range) is taken at the bound, so that the layout's and QRect's sums of two
         // coordinates cannot overflow.
         const bool coordinate = setting == Setting::WindowLeft || setting == Setting::WindowTop ||
-                                setting == Setting::WindowWidth || setting == Setting::WindowHeight;
+                                setting == Setting::WindowWidth || setting == Setting::WindowHeight ||
+                                isExplanationPlace(setting);
         if (coordinate || splitterBar(setting))
             value = std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (SplitterBar* bar = splitterBar(setting)) {
             // As after a drag: the bar takes its top, then the boxes follow it.
             bar->setTop(value);
             m_window.LayoutMainWindow();
+            return;
+        }
+        if (isExplanationPlace(setting)) {
+            setExplanationPlace(setting, value);
             return;
         }
         // Built on the values read so far as they were read: the window's minimum size may have
@@ -148,6 +166,33 @@ public:
 
 private:
     EditBox* editBox(Setting setting) const { return settingBox(m_window, setting); }
+
+    static bool isExplanationPlace(Setting setting)
+    {
+        return setting == Setting::ExplanationLeft || setting == Setting::ExplanationTop ||
+               setting == Setting::ExplanationWidth || setting == Setting::ExplanationHeight;
+    }
+
+    void setExplanationPlace(Setting setting, int value)
+    {
+        ExplanationWindow& explanation = m_window.explanationWindow();
+        QRect place = explanation.place();
+        switch (setting) {
+        case Setting::ExplanationLeft:
+            place.moveLeft(value);
+            break;
+        case Setting::ExplanationTop:
+            place.moveTop(value);
+            break;
+        case Setting::ExplanationWidth:
+            place.setWidth(value);
+            break;
+        default:
+            place.setHeight(value);
+            break;
+        }
+        explanation.setPlace(place);
+    }
 
     QCheckBox* checkBox(Setting setting) const
     {

@@ -12,28 +12,33 @@ inline constexpr char16_t SettingsSection[] = u"正则调试器";
 // What each entry of the table stores.
 enum class Setting
 {
-    SearchExpression, // 表达式, text
-    SearchText,       // 搜索文本, text
-    MatchExpression,  // 匹配表达式, text
-    Replacement,      // 替换表达式, text
-    ReplaceText,      // 替换文本, text
-    IgnoreCase,       // 忽略大小写, ticked state
-    Multiline,        // 匹配多行, ticked state
-    GlobalMatch,      // 全局匹配, ticked state
-    AutoPreview,      // 自动预览, ticked state
-    SearchSplitter1,  // 分隔条_搜索1, top
-    SearchSplitter2,  // 分隔条_搜索2, top
-    ReplaceSplitter1, // 分隔条_替换1, top
-    ReplaceSplitter2, // 分隔条_替换2, top
-    ReplaceSplitter3, // 分隔条_替换3, top
-    WindowState,      // the window's state, a WindowShowState
-    WindowLeft,       // the window's left
-    WindowTop,        // the window's top
-    WindowWidth,      // the window's width
-    WindowHeight,     // the window's height
-    CurrentPage,      // 选择夹's current page index
-    Zoom,             // the text boxes' and the result table's zoom, in steps of one point
-    ShowInvisibles,   // whether invisible characters are shown
+    SearchExpression,  // 表达式, text
+    SearchText,        // 搜索文本, text
+    MatchExpression,   // 匹配表达式, text
+    Replacement,       // 替换表达式, text
+    ReplaceText,       // 替换文本, text
+    IgnoreCase,        // 忽略大小写, ticked state
+    Multiline,         // 匹配多行, ticked state
+    GlobalMatch,       // 全局匹配, ticked state
+    AutoPreview,       // 自动预览, ticked state
+    SearchSplitter1,   // 分隔条_搜索1, top
+    SearchSplitter2,   // 分隔条_搜索2, top
+    ReplaceSplitter1,  // 分隔条_替换1, top
+    ReplaceSplitter2,  // 分隔条_替换2, top
+    ReplaceSplitter3,  // 分隔条_替换3, top
+    WindowState,       // the window's state, a WindowShowState
+    WindowLeft,        // the window's left
+    WindowTop,         // the window's top
+    WindowWidth,       // the window's width
+    WindowHeight,      // the window's height
+    CurrentPage,       // 选择夹's current page index
+    Zoom,              // the text boxes' and the result table's zoom, in steps of one point
+    ShowInvisibles,    // whether invisible characters are shown
+    ShowExplanation,   // whether the explanation window is shown
+    ExplanationLeft,   // the explanation window's left
+    ExplanationTop,    // the explanation window's top
+    ExplanationWidth,  // the explanation window's width
+    ExplanationHeight, // the explanation window's height
 };
 
 // The window's state as the settings store it, in the numbers of the platform's show states.
@@ -53,7 +58,7 @@ struct SettingEntry
 
 // The entries in the order in which both directions handle them: the program's twenty, then
 // those of the views it has grown since, which a file without them leaves as they are.
-inline constexpr std::array<SettingEntry, 22> SettingsTable{{
+inline constexpr std::array<SettingEntry, 27> SettingsTable{{
     {Setting::SearchExpression, u"搜索_表达式", ValueForm::PlainText},
     {Setting::SearchText, u"搜索_文本", ValueForm::LineBreakCodedText},
     {Setting::MatchExpression, u"替换_匹配表达式", ValueForm::PlainText},
@@ -76,4 +81,9 @@ inline constexpr std::array<SettingEntry, 22> SettingsTable{{
     {Setting::CurrentPage, u"当前栏目", ValueForm::DecimalInteger},
     {Setting::Zoom, u"显示_缩放", ValueForm::DecimalInteger},
     {Setting::ShowInvisibles, u"显示_不可见字符", ValueForm::TruthWord},
+    {Setting::ShowExplanation, u"解释窗口_显示", ValueForm::TruthWord},
+    {Setting::ExplanationLeft, u"解释窗口_左边", ValueForm::DecimalInteger},
+    {Setting::ExplanationTop, u"解释窗口_顶边", ValueForm::DecimalInteger},
+    {Setting::ExplanationWidth, u"解释窗口_宽度", ValueForm::DecimalInteger},
+    {Setting::ExplanationHeight, u"解释窗口_高度", ValueForm::DecimalInteger},
 }};

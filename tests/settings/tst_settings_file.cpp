@@ -259,6 +259,11 @@ private slots:
             // Keys the file does not have keep the controls' values.
             QStringLiteral("显示_缩放=%1").arg(10 + int(Setting::Zoom)),
             QStringLiteral("显示_不可见字符=unticked"),
+            QStringLiteral("解释窗口_显示=unticked"),
+            QStringLiteral("解释窗口_左边=%1").arg(10 + int(Setting::ExplanationLeft)),
+            QStringLiteral("解释窗口_顶边=%1").arg(10 + int(Setting::ExplanationTop)),
+            QStringLiteral("解释窗口_宽度=%1").arg(10 + int(Setting::ExplanationWidth)),
+            QStringLiteral("解释窗口_高度=%1").arg(10 + int(Setting::ExplanationHeight)),
         };
         QCOMPARE(controls.writes, expected);
     }
@@ -274,7 +279,14 @@ private slots:
         // Only the changed value differs; the keys the file did not have follow its last one.
         QByteArray expected =
             WindowsFile +
-            gbk(QStringLiteral("显示_缩放=%1\r\n显示_不可见字符=假\r\n").arg(10 + int(Setting::Zoom)));
+            gbk(QStringLiteral(
+                    "显示_缩放=%1\r\n显示_不可见字符=假\r\n解释窗口_显示=假\r\n"
+                    "解释窗口_左边=%2\r\n解释窗口_顶边=%3\r\n解释窗口_宽度=%4\r\n解释窗口_高度=%5\r\n")
+                    .arg(10 + int(Setting::Zoom))
+                    .arg(10 + int(Setting::ExplanationLeft))
+                    .arg(10 + int(Setting::ExplanationTop))
+                    .arg(10 + int(Setting::ExplanationWidth))
+                    .arg(10 + int(Setting::ExplanationHeight)));
         expected.replace(gbk(QStringLiteral("搜索_表达式=(\\d+)年")),
                          gbk(QStringLiteral("搜索_表达式=新的")));
         QCOMPARE(readAll(m_path), expected);

@@ -7,9 +7,15 @@
 //   <folder>/search-highlight.png, <folder>/search-error.png
 //   <folder>/search-progress.png, <folder>/search-stopped.png
 //   <folder>/files-gbk-open.png, <folder>/files-invisible.png
+// and the catalogue's e-mail expression explained: coloured with the bracket beside the caret
+// and its partner marked, a hover text over its first class, and the explanation window beside
+// the main window:
+//   <folder>/explain-colours.png, <folder>/explain-hover.png, <folder>/explain-window.png
 
 #include "BoxFileOpener.h"
 #include "EditBox.h"
+#include "ExplanationWindow.h"
+#include "ExpressionAssist.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
 #include "PageTabs.h"
@@ -24,6 +30,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -144,6 +152,86 @@ bool writeFilePictures(MainWindow& window, const QDir& folder)
     return ok;
 }
 
+bool savePicture(const QPixmap& picture, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(path), picture.width(), picture.height());
+    return true;
+}
+
+// The main window with the visible top-level windows `others` (a tooltip, a tool window) drawn
+// where they stand relative to it, on a canvas that holds them all.
+QPixmap composed(MainWindow& window, const QList<QWidget*>& others)
+{
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    QRect canvas(QPoint(0, 0), window.size());
+    for (QWidget* other : others)
+        canvas |= QRect(other->mapToGlobal(QPoint(0, 0)) - origin, other->size());
+    QPixmap picture(canvas.size());
+    picture.fill(QColor(0x6B7B8C));
+    QPainter painter(&picture);
+    painter.drawPixmap(-canvas.topLeft(), window.grab());
+    for (QWidget* other : others)
+        painter.drawPixmap(other->mapToGlobal(QPoint(0, 0)) - origin - canvas.topLeft(), other->grab());
+    return picture;
+}
+
+QWidget* visibleToolTip()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("QTipLabel"))
+            return top;
+    }
+    return nullptr;
+}
+
+// The catalogue's e-mail expression over a few addresses: its colours with the caret after its
+// first "(" (the bracket and its partner marked), a hover text over its first class, and the
+// explanation window beside the main window.
+bool writeExplanationPictures(MainWindow& window, const QDir& folder)
+{
+    window.pageTabs().setCurrentIndex(0);
+    window.optionsBar().autoPreviewBox()->setChecked(true);
+    window.searchPage().subjectBox()->setPlainText(
+        QStringLiteral("联系人: alice@example.com, bob.li@mail.example.cn\n无效: dave@, @nobody.com"));
+    EditBox* expression = window.searchPage().expressionBox();
+    expression->setPlainText(QStringLiteral("\\w+([-+.]\\w+)*@\\w+([-.]\\w+)*\\.\\w+([-.]\\w+)*"));
+    window.searchPage().runs()->waitUntilShown();
+    expression->setFocus();
+    QTextCursor caret = expression->textCursor();
+    caret.setPosition(4);
+    expression->setTextCursor(caret);
+    bool ok = writeWindow(window, folder, QStringLiteral("explain-colours.png"));
+
+    QTextCursor at(expression->document());
+    at.setPosition(5);
+    const QPoint point = expression->cursorRect(at).center();
+    QHelpEvent help(QEvent::ToolTip, point, expression->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(expression->viewport(), &help);
+    QApplication::processEvents();
+    QWidget* tip = visibleToolTip();
+    if (!tip)
+        std::fprintf(stderr, "no hover text shown\n");
+    ok = tip && savePicture(composed(window, {tip}), folder, QStringLiteral("explain-hover.png")) && ok;
+    if (tip)
+        tip->hide();
+
+    // Room on the right of the main window for the explanation window to open beside it.
+    window.move(8, window.y());
+    QApplication::processEvents();
+    window.explanationWindow().setWanted(true);
+    QApplication::processEvents();
+    ok = savePicture(composed(window, {&window.explanationWindow()}), folder,
+                     QStringLiteral("explain-window.png")) &&
+         ok;
+    window.explanationWindow().setWanted(false);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +272,7 @@ int main(int argc, char** argv)
         ok = writeSearchPictures(window, folder) && ok;
         ok = writeProgressPicture(window, folder) && ok;
         ok = writeFilePictures(window, folder) && ok;
+        ok = writeExplanationPictures(window, folder) && ok;
         window.close();
     }
     {

@@ -1,0 +1,221 @@
+#include "ExpressionAssist.h"
+
+#include "BracketPairs.h"
+#include "ColourScheme.h"
+#include "EditBox.h"
+#include "ExplanationText.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <algorithm>
+
+using namespace Explain;
+
+ExpressionAssist::ExpressionAssist(EditBox* box, const QString& title)
+    : QObject(box), m_box(box), m_title(title)
+{
+    // contentsChange comes before the document's layout hears of the edit, so the colours set
+    // here are laid out with the edited text, in the same pass.
+    connect(box->document(), &QTextDocument::contentsChange, this, [this] { recolour(); });
+    connect(box, &EditBox::errorMarkChanged, this, [this] {
+        const bool marked = m_box->errorPosition() >= 0;
+        if ((marked && !m_analysis->rejected()) || (!marked && m_engineRejected))
+            recolour();
+    });
+    connect(box, &QPlainTextEdit::cursorPositionChanged, this, &ExpressionAssist::scheduleMarks);
+    box->viewport()->installEventFilter(this);
+    box->viewport()->setMouseTracking(true);
+    recolour();
+}
+
+void ExpressionAssist::setOptions(ExplainOptions options)
+{
+    if (options.ignoreCase == m_options.ignoreCase && options.multiline == m_options.multiline)
+        return;
+    m_options = options;
+    recolour();
+}
+
+void ExpressionAssist::recolour()
+{
+    auto analysis = std::make_shared<ExpressionAnalysis>(ExpressionAnalysis::of(m_box->text(), m_options));
+    // The engine may reject what its parser reads (a count beyond its limits): the box's error
+    // mark, set from the run, says where.
+    m_engineRejected = m_box->errorPosition() >= 0 && !analysis->rejected();
+    if (m_engineRejected)
+        analysis->rejectFrom(m_box->errorPosition(), m_box->errorMessage());
+    m_analysis = std::move(analysis);
+    applyColours();
+    m_analysisNews = true;
+    scheduleMarks();
+}
+
+void ExpressionAssist::scheduleMarks()
+{
+    // The marks are the box's extra selections, whose cursors belong to the document. Made or
+    // dropped from inside the document's own signals they can outlive its bookkeeping (a
+    // document being cleared puts back the cursors it had before its signals ran), so they
+    // are set once the document is done, from the event loop.
+    if (m_marksScheduled)
+        return;
+    m_marksScheduled = true;
+    QMetaObject::invokeMethod(this, &ExpressionAssist::refreshMarks, Qt::QueuedConnection);
+}
+
+void ExpressionAssist::refreshMarks()
+{
+    m_marksScheduled = false;
+    updateBracketMarks();
+    if (m_analysisNews) {
+        m_analysisNews = false;
+        m_referenceMarks.clear();
+        showMarks();
+        emit analysisChanged();
+    } else {
+        showMarks();
+    }
+}
+
+void ExpressionAssist::applyColours()
+{
+    const QList<QTextLayout::FormatRange> ranges = formatRanges(*m_analysis);
+    QTextDocument* document = m_box->document();
+    qsizetype first = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const int begin = block.position();
+        const int end = begin + block.length();
+        while (first < ranges.size() && ranges[first].start + ranges[first].length <= begin)
+            ++first;
+        QList<QTextLayout::FormatRange> inBlock;
+        for (qsizetype i = first; i < ranges.size() && ranges[i].start < end; ++i) {
+            const int from = std::max(ranges[i].start, begin);
+            const int to = std::min(ranges[i].start + ranges[i].length, end);
+            inBlock.append({from - begin, to - from, ranges[i].format});
+        }
+        block.layout()->setFormats(inBlock);
+    }
+    // Lays the blocks out again with their formats (bold changes widths). Unlike an edit this
+    // raises no contentsChange or contentsChanged, and it records nothing for undo.
+    document->markContentsDirty(0, document->characterCount());
+}
+
+QTextEdit::ExtraSelection ExpressionAssist::markOf(int begin, int end, const QTextCharFormat& format) const
+{
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(m_box->document());
+    mark.cursor.setPosition(begin);
+    mark.cursor.setPosition(end, QTextCursor::KeepAnchor);
+    mark.format = format;
+    return mark;
+}
+
+void ExpressionAssist::updateBracketMarks()
+{
+    m_bracketMarks.clear();
+    const BracketMark bracket = bracketBeside(*m_analysis, m_box->textCursor().position());
+    if (bracket.position < 0)
+        return;
+    if (bracket.unmatched) {
+        m_bracketMarks.append(
+            markOf(bracket.position, bracket.position + 1, toFormat(unmatchedBracketStyle())));
+        return;
+    }
+    if (bracket.partner < 0)
+        return;
+    QTextCharFormat pair;
+    pair.setBackground(bracketPairBackground());
+    for (int position : {bracket.position, bracket.partner})
+        m_bracketMarks.append(markOf(position, position + 1, pair));
+}
+
+void ExpressionAssist::markReferencedGroup(int token)
+{
+    m_referenceMarks.clear();
+    if (token >= 0) {
+        const Token& t = m_analysis->tokens()[std::size_t(token)];
+        const int line = t.kind == TokenKind::BackReference ? m_analysis->captureLine(t.number) : -1;
+        if (line >= 0) {
+            const ExplanationLine& group = m_analysis->lines()[std::size_t(line)];
+            const int begin = m_analysis->tokens()[std::size_t(group.firstToken)].begin;
+            const int end = m_analysis->tokens()[std::size_t(group.lastToken)].end;
+            QTextCharFormat referenced;
+            referenced.setBackground(referencedGroupBackground());
+            m_referenceMarks.append(markOf(begin, end, referenced));
+        }
+    }
+    showMarks();
+}
+
+void ExpressionAssist::showMarks()
+{
+    m_box->setExtraSelections(marks());
+}
+
+int ExpressionAssist::characterAt(const QPoint& point) const
+{
+    const QTextCursor nearest = m_box->cursorForPosition(point);
+    const QString& text = m_analysis->pattern();
+    // The caret position nearest the point lies on one side of the character under it.
+    for (int offset : {nearest.position() - 1, nearest.position()}) {
+        if (offset < 0 || offset >= text.size() || text[offset] == u'\n')
+            continue;
+        QTextCursor before(m_box->document());
+        before.setPosition(offset);
+        QTextCursor after(m_box->document());
+        after.setPosition(offset + 1);
+        const QRect left = m_box->cursorRect(before);
+        const QRect right = m_box->cursorRect(after);
+        if (left.top() != right.top())
+            continue; // the character ends a visual line: take its left edge to the point
+        const QRect cell(QPoint(left.left(), left.top()), QPoint(right.left(), left.bottom()));
+        if (cell.contains(point))
+            return offset;
+    }
+    return -1;
+}
+
+QString ExpressionAssist::tipAt(int offset) const
+{
+    const int token = offset >= 0 ? m_analysis->tokenAt(offset) : -1;
+    return token >= 0 ? tokenTip(*m_analysis, token) : QString();
+}
+
+bool ExpressionAssist::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_box->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int offset = characterAt(help->pos());
+        const QString tip = tipAt(offset);
+        if (tip.isEmpty()) {
+            markReferencedGroup(-1);
+            return false; // the box's own tooltip (the engine's message after a rejection)
+        }
+        markReferencedGroup(m_analysis->tokenAt(offset));
+        QToolTip::showText(help->globalPos(), tip, m_box->viewport());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (m_referenceMarks.isEmpty())
+            return false;
+        const int offset = characterAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const int token = offset >= 0 ? m_analysis->tokenAt(offset) : -1;
+        if (token < 0 || m_analysis->tokens()[std::size_t(token)].kind != TokenKind::BackReference)
+            markReferencedGroup(-1);
+        return false;
+    }
+    case QEvent::Leave:
+        if (!m_referenceMarks.isEmpty())
+            markReferencedGroup(-1);
+        return false;
+    default:
+        return false;
+    }
+}
