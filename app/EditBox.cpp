@@ -4,6 +4,7 @@
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -304,6 +305,22 @@ void EditBox::paintMatches(const QRect& area)
     const QColor emptyColour(EmptyMatchColour);
     for (const MatchMark& mark : marks)
         painter.fillRect(mark.rect, mark.empty ? emptyColour : colours[mark.match & 1]);
+}
+
+QPair<int, int> EditBox::shownRange() const
+{
+    const QRect area = viewport()->rect();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        if (blockBoundingGeometry(b).translated(contentOffset()).top() > area.bottom())
+            break;
+        layout->blockBoundingRect(b); // lays the block out when it is not yet
+    }
+    int from = cursorForPosition(area.topLeft()).position();
+    int to = cursorForPosition(area.bottomRight()).position();
+    if (to < from)
+        std::swap(from, to);
+    return {from, to};
 }
 
 void EditBox::setErrorMark(int position, const QString& message)

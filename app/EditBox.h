@@ -38,6 +38,10 @@ public:
     QString text() const;
     QString selectedText() const;
 
+    // The positions of the first and the last character on screen; the blocks on screen are
+    // laid out for it first (as the next paint would).
+    QPair<int, int> shownRange() const;
+
     // Read-only boxes take no typing but still select and copy with mouse and keyboard.
     void setReadOnlyBox(bool readOnly);
 

@@ -20,7 +20,7 @@ namespace {
 // A tree of more lines than this opens with its top level only: expanding every line of a
 // very long expression costs the view a layout of every row on each keystroke.
 constexpr int ExpandAllUpTo = 2000;
-constexpr QSize DefaultSize{420, 520};
+constexpr QSize DefaultSize{480, 520};
 
 } // namespace
 
@@ -29,6 +29,8 @@ ExplanationWindow::ExplanationWindow(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("解释窗口"));
     setWindowTitle(QStringLiteral("表达式解释"));
+    // F1 while typing keeps the caret in the expression box: showing the window takes no focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("解释标题"));
     m_caption->setWordWrap(true);
@@ -47,8 +49,13 @@ ExplanationWindow::ExplanationWindow(QWidget* mainWindow)
     layout->addWidget(m_tree);
     resize(DefaultSize);
 
+    // Only the user's choice of a line selects in the box: not the first line a view makes
+    // current when it gets the focus or its model is reset (that would move the user's caret).
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { selectSourceOf(current); });
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && m_tree->hasFocus())
+                    selectSourceOf(current);
+            });
     connect(m_tree, &QTreeView::clicked, this, [this](const QModelIndex& index) { selectSourceOf(index); });
     mainWindow->installEventFilter(this);
 }

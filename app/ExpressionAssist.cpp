@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -21,7 +22,16 @@ ExpressionAssist::ExpressionAssist(EditBox* box, const QString& title)
 {
     // contentsChange comes before the document's layout hears of the edit, so the colours set
     // here are laid out with the edited text, in the same pass.
-    connect(box->document(), &QTextDocument::contentsChange, this, [this] { recolour(); });
+    connect(box->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int removed, int added) {
+                // What was on screen, moved by the edit. An edit elsewhere (a paste that scrolls the
+                // box) is coloured once the box is laid out and shows it (refreshMarks).
+                if (position <= m_shownTo)
+                    m_shownTo = std::max(m_shownFrom, m_shownTo + std::min(added - removed, ColourMargin));
+                recolour();
+            });
+    // What scrolls into view is coloured once it is there.
+    connect(box->verticalScrollBar(), &QScrollBar::valueChanged, this, &ExpressionAssist::scheduleMarks);
     connect(box, &EditBox::errorMarkChanged, this, [this] {
         const bool marked = m_box->errorPosition() >= 0;
         if ((marked && !m_analysis->rejected()) || (!marked && m_engineRejected))
@@ -50,9 +60,31 @@ void ExpressionAssist::recolour()
     if (m_engineRejected)
         analysis->rejectFrom(m_box->errorPosition(), m_box->errorMessage());
     m_analysis = std::move(analysis);
-    applyColours();
+    applyColours(colouredRange());
     m_analysisNews = true;
     scheduleMarks();
+}
+
+QPair<int, int> ExpressionAssist::colouredRange() const
+{
+    // A long expression is coloured around the part on screen only: every format range splits
+    // the text layout's items, and laying out tens of thousands of them costs a 64 KiB
+    // expression ten times what its text alone costs, on every key.
+    const int length = m_box->document()->characterCount();
+    if (length <= WholeUpTo)
+        return {0, length};
+    return {std::max(0, m_shownFrom - ColourMargin), std::min(length, m_shownTo + ColourMargin)};
+}
+
+void ExpressionAssist::updateShownRange()
+{
+    // A box out of sight is not laid out: it keeps what it showed last, and is looked at again
+    // when it shows.
+    if (!m_box->isVisible())
+        return;
+    const QPair<int, int> shown = m_box->shownRange();
+    m_shownFrom = shown.first;
+    m_shownTo = shown.second;
 }
 
 void ExpressionAssist::scheduleMarks()
@@ -70,6 +102,11 @@ void ExpressionAssist::scheduleMarks()
 void ExpressionAssist::refreshMarks()
 {
     m_marksScheduled = false;
+    // Laid out now: colour what came into view, if it is not coloured yet.
+    updateShownRange();
+    const QPair<int, int> wanted = colouredRange();
+    if (wanted.first < m_coloured.first || wanted.second > m_coloured.second)
+        applyColours(wanted);
     updateBracketMarks();
     if (m_analysisNews) {
         m_analysisNews = false;
@@ -81,9 +118,20 @@ void ExpressionAssist::refreshMarks()
     }
 }
 
-void ExpressionAssist::applyColours()
+void ExpressionAssist::applyColours(QPair<int, int> part)
 {
-    const QList<QTextLayout::FormatRange> ranges = formatRanges(*m_analysis);
+    m_coloured = part;
+    QList<QTextLayout::FormatRange> ranges = formatRanges(*m_analysis);
+    if (part.first > 0 || part.second < m_box->document()->characterCount()) {
+        QList<QTextLayout::FormatRange> inPart;
+        for (const QTextLayout::FormatRange& r : ranges) {
+            const int from = std::max(r.start, part.first);
+            const int to = std::min(r.start + r.length, part.second);
+            if (from < to)
+                inPart.append({from, to - from, r.format});
+        }
+        ranges = std::move(inPart);
+    }
     QTextDocument* document = m_box->document();
     qsizetype first = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -127,8 +175,11 @@ void ExpressionAssist::updateBracketMarks()
     }
     if (bracket.partner < 0)
         return;
+    // A light background keeps every token colour readable; the underline makes the pair stand
+    // out in a long expression.
     QTextCharFormat pair;
     pair.setBackground(bracketPairBackground());
+    pair.setFontUnderline(true);
     for (int position : {bracket.position, bracket.partner})
         m_bracketMarks.append(markOf(position, position + 1, pair));
 }
@@ -211,6 +262,9 @@ bool ExpressionAssist::eventFilter(QObject* watched, QEvent* event)
             markReferencedGroup(-1);
         return false;
     }
+    case QEvent::Show:
+        scheduleMarks();
+        return false;
     case QEvent::Leave:
         if (!m_referenceMarks.isEmpty())
             markReferencedGroup(-1);

@@ -61,7 +61,10 @@ private:
     void recolour();
     void scheduleMarks();
     void refreshMarks();
-    void applyColours();
+    // Colours the characters in [part.first, part.second) and takes the colours off the rest.
+    void applyColours(QPair<int, int> part);
+    QPair<int, int> colouredRange() const;
+    void updateShownRange();
     void updateBracketMarks();
     void markReferencedGroup(int token);
     void showMarks();
@@ -72,6 +75,13 @@ private:
     Explain::ExplainOptions m_options;
     std::shared_ptr<const Explain::ExpressionAnalysis> m_analysis;
     bool m_engineRejected = false; // the parser took it, the engine's run did not
+    // An expression up to this many characters is coloured whole; a longer one only within
+    // ColourMargin characters of the part on screen.
+    static constexpr int WholeUpTo = 4096;
+    static constexpr int ColourMargin = 1024;
+    int m_shownFrom = 0; // the characters on screen, as far as known
+    int m_shownTo = 0;
+    QPair<int, int> m_coloured{0, 0};
     bool m_marksScheduled = false;
     bool m_analysisNews = false; // analysisChanged() is still to be told
     QList<QTextEdit::ExtraSelection> m_bracketMarks;

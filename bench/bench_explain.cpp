@@ -9,11 +9,10 @@
 // length in UTF-16 units, its tokens, its explanation lines (medians of N runs of wall time),
 // and the processor time of the thread for everything (median), which a shared machine's load
 // does not stretch.
+#include "BenchExpression.h"
 #include "ColourScheme.h"
 #include "ExplanationText.h"
 #include "ExpressionAnalysis.h"
-#include "ReferenceTexts.h"
-#include "TextSplit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,27 +26,6 @@ namespace {
 
 constexpr int ExpressionUnits = 64 * 1024;
 constexpr int VisibleLines = 40; // a tall explanation window
-
-// The catalogue's expressions as alternatives of one expression, over and over, filled up to
-// 64 KiB with a run of letters.
-QString makeExpression()
-{
-    QStringList patterns;
-    for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
-        if (!row.second.isEmpty())
-            patterns << row.second;
-    }
-    QString out;
-    for (int i = 0;; ++i) {
-        const QString& next = patterns[i % patterns.size()];
-        if (out.size() + 1 + next.size() > ExpressionUnits)
-            break;
-        if (!out.isEmpty())
-            out += QLatin1Char('|');
-        out += next;
-    }
-    return out + QString(ExpressionUnits - out.size(), QLatin1Char('a'));
-}
 
 double median(std::vector<double> v)
 {
@@ -91,7 +69,7 @@ int main(int argc, char** argv)
             runs = std::max(1, args[i + 1].toInt());
     }
 
-    const QString expression = makeExpression();
+    const QString expression = benchExpression(ExpressionUnits);
     std::vector<double> full, parseOnly, fullCpu;
     std::size_t tokens = 0, lines = 0, checksum = 0;
     for (int run = 0; run < runs; ++run) {

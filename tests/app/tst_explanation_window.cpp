@@ -8,6 +8,7 @@
 #include "WorkbenchFixture.h"
 
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -100,6 +101,25 @@ private slots:
         c.insertText(QStringLiteral(")"));
         QCOMPARE(colourAt(box, 0), Explain::groupColour(1));
         QCOMPARE(colourAt(box, 3), Explain::groupColour(2));
+    }
+
+    // A long expression is coloured where it is on screen, and further as it scrolls into view.
+    void longExpressionColouredWhereShown()
+    {
+        EditBox* box = expression();
+        w().pageTabs().setCurrentIndex(0);
+        const QString unit = QStringLiteral("(a|b)+c");
+        const QString pattern = unit.repeated(3000);
+        m_bench->setQuietly(box, pattern);
+        QCoreApplication::processEvents();
+        const int last = int(pattern.size()) - 7; // the "(" of the last unit
+        QCOMPARE(colourAt(box, 0), Explain::groupColour(1));
+        QVERIFY(!colourAt(box, last).isValid());
+
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+        QTRY_COMPARE(colourAt(box, last), Explain::groupColour(1));
+        QTRY_COMPARE(colourAt(box, last + 5),
+                     Explain::tokenStyle({0, 1, Explain::TokenKind::Quantifier}).foreground);
     }
 
     // Colouring is no edit: typing raises one text-changed event per key and takes the same undo
@@ -240,6 +260,10 @@ private slots:
         QTRY_VERIFY(explanation().isVisible());
 
         Workbench::type(expression(), QStringLiteral("(\\d+)-(x)"));
+        // Showing and rebuilding the tree leaves the user's caret where it is.
+        QTRY_COMPARE(explanation().model()->rowCount(), 3);
+        QVERIFY(!expression()->textCursor().hasSelection());
+        QCOMPARE(expression()->textCursor().position(), 9);
         QCOMPARE(explanation().followed()->box(), expression());
         QTRY_COMPARE(explanation().model()->analysis()->pattern(), QStringLiteral("(\\d+)-(x)"));
         QCOMPARE(explanation().model()->analysis()->captureCount(), 2);
@@ -248,7 +272,8 @@ private slots:
         ExplanationModel* model = explanation().model();
         const QModelIndex second = model->index(2, ExplanationModel::SourceColumn);
         QVERIFY(second.isValid());
-        explanation().tree()->setCurrentIndex(second);
+        QTreeView* tree = explanation().tree();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(second).center());
         QCOMPARE(expression()->textCursor().selectedText(), QStringLiteral("(x)"));
 
         // The replace page's expression box takes over once it has the focus.
