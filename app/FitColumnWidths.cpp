@@ -38,9 +38,18 @@ int widestCell(QTableView* list, int column)
     // small buffer; the cells of other lists are read through data().
     QString made;
     char16_t number[16];
+    const MatchCollection* matches = results ? results->matches().get() : nullptr;
+    const int group = column - 1;
+    const bool groupCell = matches && group >= 0 && group <= matches->groupCount();
+    const QChar* subject = matches ? matches->subject().constData() : nullptr;
     const auto estimate = [&](int row) {
+        if (groupCell) {
+            const int start = matches->start(row, group);
+            return advances.oneLine(
+                start < 0 ? QStringView() : QStringView(subject + start, matches->end(row, group) - start));
+        }
         if (results && column > 0)
-            return advances.oneLine(results->cellView(row, column));
+            return TextAdvances::Width{true, 0, 0}; // a column past the groups: empty cells
         if (results) {
             // "(" + row number + ")", written backwards into a buffer of its own.
             char16_t* end = number + std::size(number);
@@ -58,42 +67,73 @@ int widestCell(QTableView* list, int column)
         return advances.oneLine(made);
     };
 
-    // First pass: the cells a sum cannot tell are measured; the others keep the largest width
-    // their text may have.
-    constexpr float Measured = -1;
-    std::vector<float> upper(static_cast<std::size_t>(rows), Measured);
+    // First pass: the cells a sum cannot tell are measured. Of the others, the one whose text
+    // has the greatest least width is the top; a cell is kept as a candidate only while its
+    // text's largest width could still round above the top's least width, since only such a
+    // cell may be drawn wider than the top (see the second pass). The cells are offered in runs
+    // of rows that sum alike: one row, or every row number of one digit count.
+    struct Candidate
+    {
+        int first;
+        int last;
+        double most;
+    };
+    std::vector<Candidate> candidates;
     int widest = 0;
     int topRow = -1;
-    TextAdvances::Width top;
-    const bool someHidden = vertical->hiddenSectionCount() > 0;
-    for (int row = 0; row < rows; ++row) {
-        if (someHidden && vertical->isSectionHidden(row))
-            continue;
-        const TextAdvances::Width w = estimate(row);
+    double topLeast = 0;
+    double topLeastRounded = 0;
+    const auto offer = [&](int first, int last, const TextAdvances::Width& w) {
         if (!w.known) {
-            widest = std::max(widest, measured(row));
-            continue;
+            for (int row = first; row <= last; ++row)
+                widest = std::max(widest, measured(row));
+            return;
         }
-        upper[row] = static_cast<float>(w.estimate + w.slack);
-        if (topRow < 0 || upper[row] > upper[topRow]) {
-            topRow = row;
-            top = w;
+        const double least = w.estimate - w.slack;
+        const double most = w.estimate + w.slack;
+        if (topRow < 0 || least > topLeast) {
+            topRow = first;
+            topLeast = least;
+            topLeastRounded = std::ceil(least);
+        }
+        // ceil(most) > topLeastRounded, an integer, exactly when most is.
+        if (most > topLeastRounded)
+            candidates.push_back({first, last, most});
+    };
+    const bool someHidden = vertical->hiddenSectionCount() > 0;
+    if (results && column == 0 && !someHidden && advances.digitsAlike(u'(', u')')) {
+        // Row numbers of one digit count all sum alike: one estimate per count.
+        for (int first = 0; first < rows;) {
+            qint64 next = 10; // the least number with more digits than first + 1
+            while (next <= first + 1)
+                next *= 10;
+            const int last = static_cast<int>(std::min<qint64>(rows, next - 1) - 1);
+            offer(first, last, estimate(first));
+            first = last + 1;
+        }
+    } else {
+        for (int row = 0; row < rows; ++row) {
+            if (!someHidden || !vertical->isSectionHidden(row))
+                offer(row, row, estimate(row));
         }
     }
     if (topRow < 0)
         return widest;
 
-    // The cell that may be the widest is measured; what the view adds to a text's width
-    // (margins, grid) is taken from it against the least width its text may have, so that it
-    // is never taken too small. Then only cells that could still be wider are measured.
+    // The top cell is measured; what the view adds to a text's width (margins, grid) is the
+    // same on every row and is taken from it against its text's least width, so that it is never
+    // taken too small. A candidate is measured only where its text's largest width plus that
+    // could still be wider than the widest so far; a cell dropped in the first pass rounds to no
+    // more than the top's least width, so it never could.
     const int topWidth = measured(topRow);
     widest = std::max(widest, topWidth);
-    const int added = topWidth - static_cast<int>(std::ceil(top.estimate - top.slack));
-    for (int row = 0; row < rows; ++row) {
-        if (row == topRow || upper[row] == Measured)
-            continue;
-        if (static_cast<int>(std::ceil(upper[row])) + added > widest)
-            widest = std::max(widest, measured(row));
+    const int added = topWidth - static_cast<int>(topLeastRounded);
+    for (const Candidate& candidate : candidates) {
+        const int most = static_cast<int>(std::ceil(candidate.most)) + added;
+        for (int row = candidate.first; row <= candidate.last && most > widest; ++row) {
+            if (row != topRow)
+                widest = std::max(widest, measured(row));
+        }
     }
     return widest;
 }
@@ -165,12 +205,21 @@ void FitColumnWidths(QTableView* list)
 
 void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& advances)
 {
-    if (!list || !list->model())
+    if (!list || !list->model() || list->model()->rowCount() <= 0)
         return;
+    // Under a shown header both fits give a column the larger of its title's width and its
+    // widest cell's, so the rule's decision, which reads every cell, is made only where it
+    // changes a width: without a header, and for the column whose advances are given.
+    const bool headerShown = !list->horizontalHeader()->isHidden();
+    const bool advancesUsed = measuredColumn >= 0 && list->model()->rowCount() <= MeasuredUpTo;
+    if (headerShown && !advancesUsed) {
+        for (int k = 0; k < list->model()->columnCount(); ++k)
+            fitToHeader(list, k);
+        return;
+    }
     const QList<ColumnWidthCode> codes = decideColumnWidths(*list->model());
     for (int k = 0; k < codes.size(); ++k) {
-        if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn &&
-            list->model()->rowCount() <= MeasuredUpTo)
+        if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn && advancesUsed)
             fitToMeasuredContent(list, k, advances);
         else if (codes[k] == ColumnWidthCode::FitContent)
             fitToContent(list, k);

@@ -82,6 +82,9 @@ TextAdvances::TextAdvances(const QFont& font)
     : m_font(font), m_metrics(font), m_advances(0x10000, NotAsked), m_overhangs(0x10000, NotAsked),
       m_asciiPairs(128 * 128, NotAsked), m_asciiPairOverhangs(128 * 128, NotAsked)
 {
+    // Asked at once, so that a run of ASCII reads its advances without a check.
+    for (char16_t unit = 0; unit < 128; ++unit)
+        measureAdvance(unit);
 }
 
 TextAdvances& TextAdvances::of(const QFont& font)
@@ -130,18 +133,31 @@ inline float TextAdvances::advance(char16_t unit)
     return kept == NotAsked ? measureAdvance(unit) : kept;
 }
 
-float TextAdvances::overhang(char16_t unit)
+inline float TextAdvances::overhang(char16_t unit)
 {
-    float& kept = m_overhangs[unit];
-    if (kept == NotAsked) {
-        const qreal beyond =
-            laidOutWidth(QString(QChar(unit)), m_font) - m_metrics.horizontalAdvance(QChar(unit));
-        kept = static_cast<float>(std::max<qreal>(0, beyond));
-    }
-    return kept;
+    const float kept = m_overhangs[unit];
+    return kept == NotAsked ? measureOverhang(unit) : kept;
 }
 
-float TextAdvances::endOverhang(char16_t before, char16_t last)
+float TextAdvances::measureOverhang(char16_t unit)
+{
+    const qreal beyond =
+        laidOutWidth(QString(QChar(unit)), m_font) - m_metrics.horizontalAdvance(QChar(unit));
+    m_overhangs[unit] = static_cast<float>(std::max<qreal>(0, beyond));
+    return m_overhangs[unit];
+}
+
+inline float TextAdvances::endOverhang(char16_t before, char16_t last)
+{
+    if (before < 128 && last < 128) {
+        const float kept = m_asciiPairOverhangs[before * 128 + last];
+        if (kept != NotAsked)
+            return kept;
+    }
+    return otherEndOverhang(before, last);
+}
+
+float TextAdvances::otherEndOverhang(char16_t before, char16_t last)
 {
     // Two neighbours may be drawn as one glyph ("ff"), whose ink ends elsewhere than the last
     // character's alone.
@@ -201,11 +217,31 @@ TextAdvances::Width TextAdvances::oneLine(QStringView text)
     const qsizetype n = text.size();
     double sum = 0;
     double slack = 0;
-    const float first = advance(units[0]);
-    if (std::isnan(first))
-        return width;
-    sum += first;
-    for (qsizetype i = 1; i < n; ++i) {
+    qsizetype i = 0;
+    // A run of ASCII is read without a check per character: an advance that cannot be summed
+    // (NaN) or a kerning not yet asked (NotAsked) spoils the sums, and the text is then read
+    // again from its start with the checks, which also fill the tables.
+    if (units[0] < 128) {
+        sum = m_advances[units[0]];
+        for (i = 1; i < n && (units[i - 1] | units[i]) < 128; ++i) {
+            const float k = m_asciiPairs[units[i - 1] * 128 + units[i]];
+            sum += m_advances[units[i]] + k;
+            slack += std::abs(k);
+        }
+        if (!std::isfinite(sum) || !std::isfinite(slack)) {
+            sum = 0;
+            slack = 0;
+            i = 0;
+        }
+    }
+    if (i == 0) {
+        const float first = advance(units[0]);
+        if (std::isnan(first))
+            return width;
+        sum = first;
+        i = 1;
+    }
+    for (; i < n; ++i) {
         const float a = advance(units[i]);
         if (std::isnan(a))
             return width;
@@ -227,4 +263,29 @@ TextAdvances::Width TextAdvances::oneLine(QStringView text)
     width.estimate = sum;
     width.slack = slack;
     return width;
+}
+
+bool TextAdvances::digitsAlike(char16_t before, char16_t after)
+{
+    const quint32 asked = (quint32(before) << 16) | after;
+    if (asked != 0 && asked == m_digitsAskedFor)
+        return m_digitsAlike;
+    // Compared as the sums read them, so equal here means equal sums; NaN (not summable) is
+    // equal to nothing.
+    const float digitAdvance = advance(u'0');
+    const float afterBefore = kerning(before, u'0');
+    const float beforeAfter = kerning(u'0', after);
+    const float between = kerning(u'0', u'0');
+    const float reach = overhang(u'0');
+    const float endReach = endOverhang(u'0', after);
+    bool alike = !std::isnan(advance(before)) && !std::isnan(advance(after));
+    for (char16_t d = u'0'; alike && d <= u'9'; ++d) {
+        alike = advance(d) == digitAdvance && kerning(before, d) == afterBefore &&
+                kerning(d, after) == beforeAfter && overhang(d) == reach && endOverhang(d, after) == endReach;
+        for (char16_t e = u'0'; alike && e <= u'9'; ++e)
+            alike = kerning(d, e) == between;
+    }
+    m_digitsAskedFor = asked;
+    m_digitsAlike = alike;
+    return alike;
 }

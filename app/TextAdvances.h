@@ -34,6 +34,12 @@ public:
     // scripts, or characters without an advance of their own are not known.
     Width oneLine(QStringView text);
 
+    // Whether every run of decimal digits between `before` and `after` (the brackets of a row
+    // number) sums to the same width and slack as any other run of as many digits: one advance
+    // for all ten digits, one kerning between any two of them and one with each neighbour, one
+    // overhang. Most fonts draw their digits so, for tables of figures.
+    bool digitsAlike(char16_t before, char16_t after);
+
     // The natural width of a one-line text as a list's item lays it out, measured in full.
     static qreal laidOutWidth(const QString& text, const QFont& font);
 
@@ -45,14 +51,19 @@ private:
     Q_DECL_COLD_FUNCTION float measureKerning(char16_t first, char16_t second);
     float overhang(char16_t unit);
     float endOverhang(char16_t before, char16_t last);
+    Q_DECL_COLD_FUNCTION float measureOverhang(char16_t unit);
+    // An ASCII pair not yet asked, or any other pair.
+    float otherEndOverhang(char16_t before, char16_t last);
 
     QFont m_font;
     QFontMetricsF m_metrics;
-    std::vector<float> m_advances;   // per BMP unit; NotAsked, or NotSummable
+    std::vector<float> m_advances;   // per BMP unit; NotAsked, or NotSummable; ASCII always asked
     std::vector<float> m_overhangs;  // per BMP unit; NotAsked, or how far the glyph reaches past its advance
     std::vector<float> m_asciiPairs; // 128 x 128 kernings; NotAsked
     QHash<quint32, float> m_pairs;   // kernings of other pairs of non-CJK characters
     std::vector<float>
         m_asciiPairOverhangs; // 128 x 128: how far a text ending in the pair reaches past its advance
     QHash<quint32, float> m_pairOverhangs;
+    quint32 m_digitsAskedFor = 0; // before << 16 | after of the last digitsAlike; 0: none
+    bool m_digitsAlike = false;
 };

@@ -111,6 +111,33 @@ private slots:
         }
     }
 
+    // A long list sums one row number per digit count when the digits are alike, and takes
+    // that sum for every other number of as many digits: it must be theirs, to the last bit.
+    void rowNumbersOfOneDigitCountSumAlike()
+    {
+        for (qreal points : {7.0, 9.0, 12.0, 15.5}) {
+            TextAdvances table(sized(points));
+            QVERIFY(table.digitsAlike(u'(', u')'));
+            TextAdvances::Width first;
+            qsizetype digits = 0;
+            for (int number = 1; number <= 120000; ++number) {
+                const QString text = QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
+                const TextAdvances::Width w = table.oneLine(text);
+                QVERIFY(w.known);
+                if (text.size() - 2 > digits) {
+                    digits = text.size() - 2;
+                    first = w;
+                    continue;
+                }
+                if (w.estimate != first.estimate || w.slack != first.slack)
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2 pt").arg(text).arg(points)));
+            }
+            // A neighbour that cannot be summed leaves nothing alike.
+            QVERIFY(!table.digitsAlike(u'(', u'\t'));
+            QVERIFY(table.digitsAlike(u'(', u')'));
+        }
+    }
+
     // One table per font, and a font of another size has its own.
     void tablePerFont()
     {
