@@ -203,6 +203,8 @@ void benchCopy(MainWindow& w, int runs)
     setQuietly(w, w.searchPage().expressionBox(), TypedPattern);
     FormLabel* run = w.findChild<FormLabel*>(QStringLiteral("标签19"));
     QTest::mousePress(run, Qt::LeftButton, {}, run->rect().center());
+    // The search runs on a worker; its rows are shown when it is done.
+    w.searchPage().runs()->waitUntilShown();
     const auto collection = w.searchPage().resultModel()->matches();
     if (!collection || collection->count() != 100000) {
         std::fprintf(stderr, "expected 100,000 rows\n");
