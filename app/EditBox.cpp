@@ -66,6 +66,11 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChanged, this, [this] { m_text.reset(); });
 }
 
+EditBox::~EditBox()
+{
+    emit aboutToBeDestroyed();
+}
+
 QString EditBox::text() const
 {
     if (!m_text)

@@ -31,6 +31,7 @@ public:
     static constexpr QRgb ErrorColour = 0xFF0000;
 
     explicit EditBox(QWidget* parent = nullptr);
+    ~EditBox() override;
 
     // The box's whole text exactly as the user typed, pasted or loaded it (readBoxText), kept
     // between reads until the box's content changes: a run that reads a large box it did not
@@ -95,6 +96,9 @@ signals:
     void zoomRequested(int steps);
     // The error mark was set, moved or cleared.
     void errorMarkChanged();
+    // The box is about to go, while it is still whole: its viewport and document are destroyed
+    // after this, and what watches them must let go first.
+    void aboutToBeDestroyed();
 
 protected:
     // Text comes in and goes out exactly as it is (BoxText): a paste or a drop inserts every

@@ -38,7 +38,14 @@ ExpressionAssist::ExpressionAssist(EditBox* box, const QString& title)
             recolour();
     });
     connect(box, &QPlainTextEdit::cursorPositionChanged, this, &ExpressionAssist::scheduleMarks);
+    // The viewport goes before this object (it is the box's older child) and is sent events
+    // while the box is already half destroyed: the filter goes while the box is whole.
     box->viewport()->installEventFilter(this);
+    connect(box, &EditBox::aboutToBeDestroyed, this, [this] {
+        m_box->viewport()->removeEventFilter(this);
+        disconnect(m_box->document(), nullptr, this, nullptr);
+        disconnect(m_box->verticalScrollBar(), nullptr, this, nullptr);
+    });
     box->viewport()->setMouseTracking(true);
     recolour();
 }
