@@ -233,9 +233,11 @@ std::optional<TestCase> readCase(const QJsonValue& value, qsizetype index, QStri
 
 void appendString(QByteArray& out, const QString& text)
 {
-    // Qt's writer escapes what JSON requires and leaves other characters as UTF-8.
+    // Qt's writer escapes what JSON requires and leaves other characters as UTF-8. U+FEFF is
+    // written as an escape: Qt's reader drops one that begins a string, as if it were a byte
+    // order mark.
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    out += array.mid(1, array.size() - 2);
+    out += array.mid(1, array.size() - 2).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 void appendSubMatches(QByteArray& out, const SubMatchList& list)

@@ -71,6 +71,18 @@ void TestTestSetFile::roundTrip()
     const TestSetParse parsedBare = parseTestSet(serializeTestSet(bare));
     QVERIFY2(parsedBare.set, qPrintable(parsedBare.error));
     QCOMPARE(*parsedBare.set, bare);
+
+    // Qt's JSON reader takes a U+FEFF that begins a string for a byte order mark and drops it:
+    // written as an escape it comes back (found by fuzzing, in a note).
+    TestSet marks = bare;
+    TestCase marked;
+    marked.text = QString(QChar(0xFEFF)) + QStringLiteral("a");
+    marked.note = QString(2, QChar(0xFEFF)) + QStringLiteral("说明");
+    marks.title = QString(QChar(0xFEFF));
+    marks.cases = {marked};
+    const TestSetParse parsedMarks = parseTestSet(serializeTestSet(marks));
+    QVERIFY2(parsedMarks.set, qPrintable(parsedMarks.error));
+    QCOMPARE(*parsedMarks.set, marks);
 }
 
 // The layout the README shows: members in a fixed order, one line per case, non-ASCII text as
