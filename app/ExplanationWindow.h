@@ -14,7 +14,7 @@ class ExplanationModel;
 // A tool window beside the main window that explains the expression of one expression box as
 // a tree: one line per construct, with what it matches and the group numbers the result table
 // uses. It follows the box it is given (the last focused expression box) and is rebuilt as the
-// user types; choosing a line selects its part of the expression in the box.
+// user types; choosing a line selects its source in the box.
 class ExplanationWindow : public QWidget
 {
     Q_OBJECT

@@ -74,7 +74,7 @@ void ExpressionAssist::recolour()
 
 QPair<int, int> ExpressionAssist::colouredRange() const
 {
-    // A long expression is coloured around the part on screen only: every format range splits
+    // A long expression is coloured only around what is on screen: every format range splits
     // the text layout's items, and laying out tens of thousands of them costs a 64 KiB
     // expression ten times what its text alone costs, on every key.
     const int length = m_box->document()->characterCount();
@@ -125,19 +125,19 @@ void ExpressionAssist::refreshMarks()
     }
 }
 
-void ExpressionAssist::applyColours(QPair<int, int> part)
+void ExpressionAssist::applyColours(QPair<int, int> span)
 {
-    m_coloured = part;
+    m_coloured = span;
     QList<QTextLayout::FormatRange> ranges = formatRanges(*m_analysis);
-    if (part.first > 0 || part.second < m_box->document()->characterCount()) {
-        QList<QTextLayout::FormatRange> inPart;
+    if (span.first > 0 || span.second < m_box->document()->characterCount()) {
+        QList<QTextLayout::FormatRange> inSpan;
         for (const QTextLayout::FormatRange& r : ranges) {
-            const int from = std::max(r.start, part.first);
-            const int to = std::min(r.start + r.length, part.second);
+            const int from = std::max(r.start, span.first);
+            const int to = std::min(r.start + r.length, span.second);
             if (from < to)
-                inPart.append({from, to - from, r.format});
+                inSpan.append({from, to - from, r.format});
         }
-        ranges = std::move(inPart);
+        ranges = std::move(inSpan);
     }
     QTextDocument* document = m_box->document();
     qsizetype first = 0;

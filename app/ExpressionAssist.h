@@ -61,8 +61,8 @@ private:
     void recolour();
     void scheduleMarks();
     void refreshMarks();
-    // Colours the characters in [part.first, part.second) and takes the colours off the rest.
-    void applyColours(QPair<int, int> part);
+    // Colours the characters in [span.first, span.second) and takes the colours off the rest.
+    void applyColours(QPair<int, int> span);
     QPair<int, int> colouredRange() const;
     void updateShownRange();
     void updateBracketMarks();
@@ -76,7 +76,7 @@ private:
     std::shared_ptr<const Explain::ExpressionAnalysis> m_analysis;
     bool m_engineRejected = false; // the parser took it, the engine's run did not
     // An expression up to this many characters is coloured whole; a longer one only within
-    // ColourMargin characters of the part on screen.
+    // ColourMargin characters of what is on screen.
     static constexpr int WholeUpTo = 4096;
     static constexpr int ColourMargin = 1024;
     int m_shownFrom = 0; // the characters on screen, as far as known

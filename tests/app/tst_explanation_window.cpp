@@ -268,7 +268,7 @@ private slots:
         QTRY_COMPARE(explanation().model()->analysis()->pattern(), QStringLiteral("(\\d+)-(x)"));
         QCOMPARE(explanation().model()->analysis()->captureCount(), 2);
 
-        // Choosing a line selects its part of the expression.
+        // Choosing a line selects its source in the expression.
         ExplanationModel* model = explanation().model();
         const QModelIndex second = model->index(2, ExplanationModel::SourceColumn);
         QVERIFY(second.isValid());
