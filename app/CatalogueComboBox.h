@@ -16,4 +16,9 @@ public:
     explicit CatalogueComboBox(QWidget* parent = nullptr);
 
     void showPopup() override;
+
+signals:
+    // The user chose item `index` from the open list (not a completion nor Enter in the text
+    // field); its pattern has gone into the expression box that last had the focus.
+    void itemChosen(int index);
 };

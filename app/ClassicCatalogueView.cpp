@@ -78,7 +78,10 @@ void connectCatalogueChoice(QComboBox* combo)
 {
     auto* watcher = new ListChoiceWatcher(combo);
     QObject::connect(combo, &QComboBox::activated, combo, [combo, watcher] {
-        if (watcher->inListEvent())
-            onCatalogueItemChosen(combo);
+        if (!watcher->inListEvent())
+            return;
+        onCatalogueItemChosen(combo);
+        if (auto* catalogue = qobject_cast<CatalogueComboBox*>(combo))
+            emit catalogue->itemChosen(combo->currentIndex());
     });
 }

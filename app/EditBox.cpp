@@ -1,6 +1,7 @@
 #include "EditBox.h"
 
 #include "BoxText.h"
+#include "LineSearch.h"
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
 
@@ -136,6 +137,8 @@ void EditBox::paintEvent(QPaintEvent* event)
     if (m_matches)
         paintMatches(event->rect());
     QPlainTextEdit::paintEvent(event);
+    if (m_lines)
+        paintLineMarks(event->rect());
     if (m_errorPosition >= 0)
         paintErrorMark(event->rect());
 }
@@ -310,6 +313,64 @@ void EditBox::paintMatches(const QRect& area)
     const QColor emptyColour(EmptyMatchColour);
     for (const MatchMark& mark : marks)
         painter.fillRect(mark.rect, mark.empty ? emptyColour : colours[mark.match & 1]);
+}
+
+void EditBox::setLineMarks(std::shared_ptr<const LineSearch> lines)
+{
+    if (!lines && !m_lines)
+        return;
+    m_lines = std::move(lines);
+    viewport()->update();
+}
+
+void EditBox::forEachShownLine(const QRect& area, const std::function<void(int, const QRectF&)>& visit) const
+{
+    const int viewportBottom = viewport()->height();
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (offset.y() > area.bottom() || offset.y() > viewportBottom)
+            break;
+        const QRectF bounds = blockBoundingRect(block).translated(offset);
+        const QPointF origin = offset + block.layout()->position();
+        offset.ry() += bounds.height();
+        const QTextLayout* layout = block.layout();
+        if (!block.isVisible() || bounds.bottom() < area.top())
+            continue;
+        for (int n = 0; n < layout->lineCount(); ++n) {
+            const QTextLine line = layout->lineAt(n);
+            const QRectF rect(origin.x() + line.x(), origin.y() + line.y(), line.width(), line.height());
+            if (rect.top() > area.bottom())
+                break;
+            if (rect.bottom() >= area.top())
+                visit(block.position() + line.textStart(), rect);
+        }
+    }
+}
+
+QList<EditBox::LineMark> EditBox::lineMarkRects(const QRect& area) const
+{
+    QList<LineMark> marks;
+    if (!m_lines || m_lines->lineCount() == 0)
+        return marks;
+    const LineSearch& lines = *m_lines;
+    // Inside the document's margin, left of the text.
+    const qreal width = std::clamp(document()->documentMargin() - 1, 2.0, 4.0);
+    forEachShownLine(area, [&](int lineStart, const QRectF& rect) {
+        const int line = lines.lineAt(lineStart);
+        marks.append({QRectF(0, rect.top(), width, rect.height()), line, lines.lineMatched(line)});
+    });
+    return marks;
+}
+
+void EditBox::paintLineMarks(const QRect& area)
+{
+    const QList<LineMark> marks = lineMarkRects(area);
+    if (marks.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setClipRect(area);
+    for (const LineMark& mark : marks)
+        painter.fillRect(mark.rect, QColor(mark.matched ? MatchedLineColour : UnmatchedLineColour));
 }
 
 QPair<int, int> EditBox::shownRange() const

@@ -4,9 +4,11 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class LineSearch;
 class MatchCollection;
 
 // The multi-line text boxes of the form: text wraps at the box's width, a vertical scroll bar
@@ -67,6 +69,24 @@ public:
     };
     QList<MatchMark> matchMarks(const QRect& area) const;
 
+    // The per-line mode's verdicts: a bar at the left edge of every line of the text, green for a
+    // line that matched and red for one that did not, from a run over the text as it was then
+    // (edits do not move the bars; the next run replaces them). Only the lines on screen are
+    // ever looked at. nullptr clears them.
+    static constexpr QRgb MatchedLineColour = 0x2E9E44;
+    static constexpr QRgb UnmatchedLineColour = 0xD9534F;
+    void setLineMarks(std::shared_ptr<const LineSearch> lines);
+    std::shared_ptr<const LineSearch> lineMarks() const { return m_lines; }
+    // What a paint of the viewport area `area` draws for the line verdicts: one bar per visual
+    // line, in viewport coordinates, with the line of the text it belongs to.
+    struct LineMark
+    {
+        QRectF rect;
+        int line = 0;
+        bool matched = false;
+    };
+    QList<LineMark> lineMarkRects(const QRect& area) const;
+
     // Underlines the character at `position` of the text (the place after the last character
     // when it is the text's length) with a red wavy line and puts `message` in the tooltip.
     // The mark goes with clearErrorMark() and with any edit of the text, which moves the place
@@ -116,9 +136,14 @@ protected:
 
 private:
     void paintMatches(const QRect& area);
+    void paintLineMarks(const QRect& area);
+    // Calls `visit(lineStart, rect)` for every visual line on screen that meets `area`: the
+    // position of its first character and its rectangle in viewport coordinates.
+    void forEachShownLine(const QRect& area, const std::function<void(int, const QRectF&)>& visit) const;
     void paintErrorMark(const QRect& area);
 
     std::shared_ptr<const MatchCollection> m_matches;
+    std::shared_ptr<const LineSearch> m_lines;
     int m_errorPosition = -1;
     QString m_errorMessage;
     QString m_toolTipWithoutMark;

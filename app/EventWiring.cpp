@@ -51,5 +51,9 @@ void wireMainWindowEvents(MainWindow& w)
             runReplace(w);
     });
     QObject::connect(&w.searchPage(), &SearchPage::runRequested, &w, [&w] { runSearch(w); });
+    QObject::connect(&w.searchPage(), &SearchPage::lineModeChanged, &w, [&w] {
+        if (w.optionsBar().autoPreview())
+            runSearch(w);
+    });
     QObject::connect(&w.replacePage(), &ReplacePage::runRequested, &w, [&w] { runReplace(w); });
 }

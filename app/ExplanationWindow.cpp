@@ -4,12 +4,8 @@
 #include "ExplanationModel.h"
 #include "ExpressionAssist.h"
 
-#include <QCloseEvent>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -24,13 +20,10 @@ constexpr QSize DefaultSize{480, 520};
 
 } // namespace
 
-ExplanationWindow::ExplanationWindow(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), m_mainWindow(mainWindow)
+ExplanationWindow::ExplanationWindow(QWidget* mainWindow) : ToolWindow(mainWindow, DefaultSize, 0)
 {
     setObjectName(QStringLiteral("解释窗口"));
     setWindowTitle(QStringLiteral("表达式解释"));
-    // F1 while typing keeps the caret in the expression box: showing the window takes no focus.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("解释标题"));
     m_caption->setWordWrap(true);
@@ -47,7 +40,6 @@ ExplanationWindow::ExplanationWindow(QWidget* mainWindow)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_caption);
     layout->addWidget(m_tree);
-    resize(DefaultSize);
 
     // Only the user's choice of a line selects in the box: not the first line a view makes
     // current when it gets the focus or its model is reset (that would move the user's caret).
@@ -57,7 +49,6 @@ ExplanationWindow::ExplanationWindow(QWidget* mainWindow)
                     selectSourceOf(current);
             });
     connect(m_tree, &QTreeView::clicked, this, [this](const QModelIndex& index) { selectSourceOf(index); });
-    mainWindow->installEventFilter(this);
 }
 
 void ExplanationWindow::follow(ExpressionAssist* assist)
@@ -105,79 +96,4 @@ void ExplanationWindow::selectSourceOf(const QModelIndex& index)
     cursor.setPosition(std::clamp(range.y(), 0, length), QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
-}
-
-void ExplanationWindow::setWanted(bool wanted)
-{
-    m_wanted = wanted;
-    if (!wanted) {
-        if (isVisible())
-            m_place = geometry();
-        hide();
-    } else
-        showIfWanted();
-}
-
-void ExplanationWindow::showIfWanted()
-{
-    if (!m_wanted || !m_mainWindow->isVisible() || isVisible())
-        return;
-    if (!isUsable(m_place))
-        m_place = placeBesideMainWindow();
-    setGeometry(m_place);
-    show();
-}
-
-QRect ExplanationWindow::place() const
-{
-    return isVisible() ? geometry() : m_place;
-}
-
-void ExplanationWindow::setPlace(const QRect& place)
-{
-    // Taken as given (the settings give it one coordinate at a time); judged when shown.
-    m_place = place;
-    if (isVisible() && isUsable(m_place))
-        setGeometry(m_place);
-}
-
-bool ExplanationWindow::isUsable(const QRect& place)
-{
-    // Large enough to read, and on a screen that is still there.
-    if (place.width() < 120 || place.height() < 120)
-        return false;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect seen = screen->availableGeometry().intersected(place);
-        if (seen.width() >= 60 && seen.height() >= 40)
-            return true;
-    }
-    return false;
-}
-
-QRect ExplanationWindow::placeBesideMainWindow() const
-{
-    const QRect frame = m_mainWindow->frameGeometry();
-    const QScreen* screen = m_mainWindow->screen();
-    const QRect available = screen ? screen->availableGeometry() : frame;
-    QRect place(QPoint(frame.right() + 1, frame.top()), DefaultSize);
-    if (place.right() > available.right()) // no room on the right: on the left, else over it
-        place.moveRight(std::max(frame.left() - 1, available.left() + DefaultSize.width() - 1));
-    place.moveTop(std::clamp(place.top(), available.top(),
-                             std::max(available.top(), available.bottom() - place.height())));
-    return place;
-}
-
-bool ExplanationWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_mainWindow && event->type() == QEvent::Show)
-        showIfWanted();
-    return false;
-}
-
-void ExplanationWindow::closeEvent(QCloseEvent* event)
-{
-    // Closing the tool window is the user's "hide": it stays hidden at the next start.
-    m_place = geometry();
-    m_wanted = false;
-    QWidget::closeEvent(event);
 }

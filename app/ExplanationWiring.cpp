@@ -22,7 +22,7 @@ void addExplanationLabel(ExplanationWindow& explanation, FormLabel* header, Expr
     auto* label = new FormLabel(FormLabel::Kind::Action, QStringLiteral("解释"));
     label->setObjectName(name);
     label->setToolTip(QStringLiteral("显示或隐藏表达式的逐项解释（F1）"));
-    header->setEndLabel(label);
+    header->addEndLabel(label);
     label->show();
     QObject::connect(label, &FormLabel::pressed, &explanation, [&explanation, assist] {
         const bool showsThisBox = explanation.wanted() && explanation.followed() == assist;

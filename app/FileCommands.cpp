@@ -116,6 +116,8 @@ void wireFileCommands(MainWindow& window)
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
     table->addAction(menuExport);
     table->addAction(window.viewOptions().invisibleCharactersAction());
+    QAction* lineMode = window.searchPage().lineModeAction();
+    table->addAction(lineMode);
 
     QAction* invisible = window.viewOptions().invisibleCharactersAction();
     for (EditBox* box : window.editBoxes()) {
@@ -123,6 +125,7 @@ void wireFileCommands(MainWindow& window)
             box == window.searchPage().subjectBox() || box == window.replacePage().subjectBox();
         box->setContextActions(takesFiles ? QList<QAction*>{open, invisible} : QList<QAction*>{invisible});
     }
+    window.searchPage().subjectBox()->setContextActions({open, invisible, lineMode});
     window.replacePage().resultBox()->setContextActions({save, invisible});
 
     QObject::connect(window.searchPage().exporter(), &ResultExporter::finished, w,

@@ -82,47 +82,54 @@ void FormLabel::setCoveredLeft(int pixels)
     update();
 }
 
-void FormLabel::setEndLabel(FormLabel* label)
+void FormLabel::addEndLabel(FormLabel* label)
 {
-    if (m_endLabel)
-        m_endLabel->removeEventFilter(this);
-    m_endLabel = label;
-    if (label) {
-        label->setParent(this);
-        label->installEventFilter(this);
-    }
-    layOutEndLabel();
+    if (!label || m_endLabels.contains(label))
+        return;
+    m_endLabels.append(label);
+    label->setParent(this);
+    label->installEventFilter(this);
+    layOutEndLabels();
     update();
 }
 
 bool FormLabel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_endLabel &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        std::any_of(m_endLabels.cbegin(), m_endLabels.cend(),
+                    [watched](const FormLabel* label) { return label == watched; })) {
+        layOutEndLabels();
         update();
+    }
     return QLabel::eventFilter(watched, event);
 }
 
 void FormLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    layOutEndLabel();
+    layOutEndLabels();
 }
 
-void FormLabel::layOutEndLabel()
+void FormLabel::layOutEndLabels()
 {
-    if (!m_endLabel)
-        return;
-    const int w = m_endLabel->fontMetrics().horizontalAdvance(m_endLabel->text()) + 16;
-    m_endLabel->setGeometry(width() - w, 0, w, height());
+    int right = width();
+    for (FormLabel* label : std::as_const(m_endLabels)) {
+        const int w = label->fontMetrics().horizontalAdvance(label->text()) + 16;
+        label->setGeometry(right - w, 0, w, height());
+        if (label->isVisibleTo(this))
+            right -= w;
+    }
+    update();
 }
 
 QRect FormLabel::freeRect() const
 {
     QRect r = rect().adjusted(1, 1, -1, -1);
     r.setLeft(std::max(r.left(), m_coveredLeft));
-    if (m_endLabel && m_endLabel->isVisibleTo(this))
-        r.setRight(std::min(r.right(), m_endLabel->x() - 1));
+    for (const FormLabel* label : m_endLabels) {
+        if (label->isVisibleTo(this))
+            r.setRight(std::min(r.right(), label->x() - 1));
+    }
     return r;
 }
 

@@ -39,10 +39,14 @@ public:
     // How many pixels of a header's left end the labels lying over it cover.
     void setCoveredLeft(int pixels);
     int coveredLeft() const { return m_coveredLeft; }
-    // A label of the header's own at its right end (a run's "停止"), shown and hidden by its
-    // owner; the header takes it as its child and keeps it laid out. nullptr for none.
-    void setEndLabel(FormLabel* label);
-    FormLabel* endLabel() const { return m_endLabel; }
+    // Labels of the header's own at its right end (a run's "停止", "解释"), shown and hidden by
+    // their owners; the header takes each as its child and keeps them laid out side by side, the
+    // first added rightmost, a hidden one taking no room. endLabel() is the first of them.
+    void addEndLabel(FormLabel* label);
+    FormLabel* endLabel() const { return m_endLabels.value(0); }
+    const QList<FormLabel*>& endLabels() const { return m_endLabels; }
+    // Lays the end labels out again after the caption of one of them has changed.
+    void layOutEndLabels();
     // Where the caption is drawn (as wide as what is drawn of it) and what is drawn of it; the
     // whole caption when it is cut.
     QRect captionRect() const;
@@ -60,13 +64,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void layOutEndLabel();
     // The stretch of the header clear of the labels over it, inside the border.
     QRect freeRect() const;
 
     Kind m_kind;
     int m_coveredLeft = 0;
-    FormLabel* m_endLabel = nullptr;
+    QList<FormLabel*> m_endLabels;
 };
 
 // A hyperlink box: blue underlined caption with the hand cursor. pressed() is raised when the

@@ -16,6 +16,8 @@
 #include "SymbolBar.h"
 #include "SyntaxPage.h"
 #include "SyntaxReferenceView.h"
+#include "TestSetWindow.h"
+#include "TestSetWiring.h"
 #include "TutorialLinks.h"
 #include "ViewOptions.h"
 #include "WindowFit.h"
@@ -37,6 +39,7 @@ struct MainWindow::Parts
     WindowPlacement* placement = nullptr;
     ViewOptions* viewOptions = nullptr;
     ExplanationWindow* explanation = nullptr;
+    TestSetWindow* testSet = nullptr;
 
     // The rectangles of FormGeometry outside the box sections, with their components; the three
     // page frames share one rectangle (the layout keeps them equal, so reading any gives it).
@@ -71,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     wireFileCommands(*this);
     connectReferenceAids(*this);
     wireExplanation(*this);
+    wireTestSets(*this);
     useDesktopOpenerForTutorials();
     onCreated();
 }
@@ -106,6 +110,7 @@ void MainWindow::buildForm()
     p.viewOptions->addResultList(p.searchPage->resultList(), p.searchPage->resultCells());
 
     p.explanation = new ExplanationWindow(this);
+    p.testSet = new TestSetWindow(this);
 
     for (SplitterBar* bar : splitterBars())
         connect(bar, &SplitterBar::dragged, this,
@@ -145,6 +150,11 @@ SyntaxPage& MainWindow::syntaxPage() const
 ExplanationWindow& MainWindow::explanationWindow() const
 {
     return *m_parts->explanation;
+}
+
+TestSetWindow& MainWindow::testSetWindow() const
+{
+    return *m_parts->testSet;
 }
 
 WindowPlacement& MainWindow::placement() const

@@ -16,6 +16,7 @@ class SearchPage;
 class SplitterBar;
 class SymbolBar;
 class SyntaxPage;
+class TestSetWindow;
 class ViewOptions;
 class WindowPlacement;
 
@@ -75,6 +76,8 @@ public:
 
     // The tool window that explains the expression of the last focused expression box.
     ExplanationWindow& explanationWindow() const;
+    // The tool window of the test set of the search page's expression.
+    TestSetWindow& testSetWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

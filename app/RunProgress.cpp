@@ -10,7 +10,7 @@ FormLabel* attachRunProgress(BackgroundRun* runs, FormLabel* header, const QStri
     auto* stop = new FormLabel(FormLabel::Kind::Action, QStringLiteral("停止"));
     stop->setObjectName(stopName);
     stop->setToolTip(QStringLiteral("停止正在进行的匹配（Esc）"));
-    header->setEndLabel(stop);
+    header->addEndLabel(stop);
     stop->hide();
     QObject::connect(stop, &FormLabel::pressed, runs, &BackgroundRun::stop);
     QObject::connect(runs, &BackgroundRun::progress, header, [header, stop, title](qint64 found) {

@@ -21,6 +21,18 @@ void showSearch(SearchPage& page, const RegexRunner& runner)
     showRunMarks(page.expressionBox(), page.subjectBox(), runner.LastFailure(), runner.Matches());
 }
 
+// The same for a run of the per-line mode, which also marks the lines in 搜索文本.
+void showLineSearch(SearchPage& page, const std::shared_ptr<const LineSearch>& search)
+{
+    page.subjectBox()->clearMatchHighlights();
+    const SearchOutcome outcome = showLineSearch(*search, *page.resultModel());
+    showRunCaption(page.resultCaption(), outcome.caption);
+    if (outcome.fitColumnWidths)
+        FitColumnWidths(page.resultList());
+    showRunMarks(page.expressionBox(), page.subjectBox(), search->status(), search->matches());
+    page.subjectBox()->setLineMarks(search->ok() ? search : nullptr);
+}
+
 } // namespace
 
 void RunSearch(SearchPage& page, const MatchOptions& options)
@@ -34,6 +46,15 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
     SearchPage* target = &page;
     // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
+    page.subjectBox()->setLineMarks(nullptr);
+    if (page.lineMode()) {
+        page.runs()->start([inputs, factory = globals().EngineFactory,
+                            target](RunControl& control) -> std::function<void()> {
+            auto search = std::make_shared<const LineSearch>(executeLineSearch(inputs, factory, &control));
+            return [search, target] { showLineSearch(*target, search); };
+        });
+        return;
+    }
     page.runs()->start(
         [inputs, factory = globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
             auto runner = std::make_shared<RegexRunner>(factory);

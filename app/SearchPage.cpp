@@ -9,6 +9,7 @@
 #include "RunProgress.h"
 #include "SearchResultModel.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTextCursor>
@@ -57,6 +58,21 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     搜索文本->setAcceptsFiles(true);
     connect(搜索文本, &EditBox::fileDropped, m_fileOpener, &BoxFileOpener::open);
 
+    m_lineModeLabel = new FormLabel(FormLabel::Kind::Action, QString());
+    m_lineModeLabel->setObjectName(QStringLiteral("逐行_搜索"));
+    m_lineModeLabel->setToolTip(
+        QStringLiteral("逐行匹配：每一行单独作为要搜索的文本（不选“匹配多行”时 ^ 和 $ 也在每行的两端成立），"
+                       "并在文本左边标出匹配和没有匹配的行（Ctrl+L）"));
+    标签2->addEndLabel(m_lineModeLabel);
+    m_lineModeAction = new QAction(QStringLiteral("逐行匹配"), this);
+    m_lineModeAction->setObjectName(QStringLiteral("逐行匹配开关"));
+    m_lineModeAction->setCheckable(true);
+    m_lineModeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(m_lineModeAction); // the key works while the page is shown
+    connect(m_lineModeAction, &QAction::toggled, this, &SearchPage::setLineMode);
+    connect(m_lineModeLabel, &FormLabel::pressed, this, [this] { setLineMode(!m_lineMode); });
+    setLineMode(false);
+
     connectBoxSectionLabels(*this, sections(), [this](LabelAction action) { onPageAction(action); });
     for (EditBox* box : {搜索文本, 表达式})
         connect(box, &QPlainTextEdit::textChanged, this, &SearchPage::inputChanged);
@@ -64,6 +80,19 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     const QItemSelectionModel* selection = 搜索结果->selectionModel();
     connect(selection, &QItemSelectionModel::currentChanged, this, &SearchPage::showMatchOfCurrentRow);
     connect(selection, &QItemSelectionModel::selectionChanged, this, &SearchPage::showMatchOfCurrentRow);
+}
+
+void SearchPage::setLineMode(bool on)
+{
+    const bool changed = on != m_lineMode;
+    m_lineMode = on;
+    m_lineModeAction->setChecked(on);
+    m_lineModeLabel->setText(on ? QStringLiteral("逐行：开") : QStringLiteral("逐行：关"));
+    标签2->layOutEndLabels();
+    if (!on)
+        搜索文本->setLineMarks(nullptr);
+    if (changed)
+        emit lineModeChanged(on);
 }
 
 void SearchPage::onPageAction(LabelAction action)

@@ -8,6 +8,7 @@
 #include <QFrame>
 
 class BoxFileOpener;
+class QAction;
 class ResultCellDelegate;
 class ResultExporter;
 class SearchResultModel;
@@ -25,6 +26,8 @@ public:
     explicit SearchPage(QWidget* parent = nullptr);
 
     EditBox* subjectBox() const { return 搜索文本; }
+    // The header of the text box.
+    FormLabel* subjectHeader() const { return 标签2; }
     // The header of the expression box.
     FormLabel* expressionHeader() const { return 标签1; }
     EditBox* expressionBox() const { return 表达式; }
@@ -48,7 +51,17 @@ public:
     // text edited since the run is cut at the end.
     void showMatchOfRow(int row);
 
+    // The per-line mode: each line of 搜索文本 is searched as a text of its own, the rows say
+    // their line, and the box marks the lines that matched and those that did not. Toggled by
+    // the "逐行" label at the right end of the text's header and by lineModeAction() (Ctrl+L).
+    bool lineMode() const { return m_lineMode; }
+    void setLineMode(bool on);
+    QAction* lineModeAction() const { return m_lineModeAction; }
+    FormLabel* lineModeLabel() const { return m_lineModeLabel; }
+
 signals:
+    // The per-line mode was switched on or off.
+    void lineModeChanged(bool on);
     // The text of 搜索文本 or 表达式 has changed.
     void inputChanged();
     // "搜索" was pressed.
@@ -83,4 +96,7 @@ private:
     BoxFileOpener* m_fileOpener = nullptr;
     ResultExporter* m_exporter = nullptr;
     FormLabel* m_stopLabel = nullptr;
+    FormLabel* m_lineModeLabel = nullptr;
+    QAction* m_lineModeAction = nullptr;
+    bool m_lineMode = false;
 };

@@ -12,6 +12,8 @@
 #include "SearchPage.h"
 #include "SettingsLocation.h"
 #include "SettingsTransfer.h"
+#include "TestSetFile.h"
+#include "TestSetWindow.h"
 #include "ViewOptions.h"
 #include "WindowPlacement.h"
 
@@ -48,12 +50,18 @@ public:
 
     QString text(Setting setting) const override
     {
+        if (setting == Setting::TestSet)
+            return storedTestSet();
         const EditBox* box = editBox(setting);
         return box ? box->text().replace(u'\n', QStringLiteral("\r\n")) : QString();
     }
 
     void setText(Setting setting, const QString& text) override
     {
+        if (setting == Setting::TestSet) {
+            restoreTestSet(text);
+            return;
+        }
         // The box makes one line break of CR LF, and of a lone CR or LF.
         if (EditBox* box = editBox(setting))
             setBoxText(box, text);
@@ -65,6 +73,10 @@ public:
             return m_window.viewOptions().showInvisibleCharacters();
         if (setting == Setting::ShowExplanation)
             return m_window.explanationWindow().wanted();
+        if (setting == Setting::ShowTestSet)
+            return m_window.testSetWindow().wanted();
+        if (setting == Setting::LineMode)
+            return m_window.searchPage().lineMode();
         const QCheckBox* box = checkBox(setting);
         return box && box->isChecked();
     }
@@ -75,6 +87,10 @@ public:
             m_window.viewOptions().setShowInvisibleCharacters(ticked);
         if (setting == Setting::ShowExplanation)
             m_window.explanationWindow().setWanted(ticked);
+        if (setting == Setting::ShowTestSet)
+            m_window.testSetWindow().setWanted(ticked);
+        if (setting == Setting::LineMode)
+            m_window.searchPage().setLineMode(ticked);
         if (QCheckBox* box = checkBox(setting))
             box->setChecked(ticked);
     }
@@ -100,13 +116,17 @@ public:
         case Setting::Zoom:
             return m_window.viewOptions().zoom();
         case Setting::ExplanationLeft:
-            return m_window.explanationWindow().place().left();
+        case Setting::TestSetLeft:
+            return toolWindow(setting)->place().left();
         case Setting::ExplanationTop:
-            return m_window.explanationWindow().place().top();
+        case Setting::TestSetTop:
+            return toolWindow(setting)->place().top();
         case Setting::ExplanationWidth:
-            return m_window.explanationWindow().place().width();
+        case Setting::TestSetWidth:
+            return toolWindow(setting)->place().width();
         case Setting::ExplanationHeight:
-            return m_window.explanationWindow().place().height();
+        case Setting::TestSetHeight:
+            return toolWindow(setting)->place().height();
         default:
             return 0;
         }
@@ -120,7 +140,7 @@ public:
         // coordinates cannot overflow.
         const bool coordinate = setting == Setting::WindowLeft || setting == Setting::WindowTop ||
                                 setting == Setting::WindowWidth || setting == Setting::WindowHeight ||
-                                isExplanationPlace(setting);
+                                toolWindow(setting);
         if (coordinate || splitterBar(setting))
             value = std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (SplitterBar* bar = splitterBar(setting)) {
@@ -129,8 +149,8 @@ public:
             m_window.LayoutMainWindow();
             return;
         }
-        if (isExplanationPlace(setting)) {
-            setExplanationPlace(setting, value);
+        if (toolWindow(setting)) {
+            setToolWindowPlace(setting, value);
             return;
         }
         // Built on the values read so far as they were read: the window's minimum size may have
@@ -167,31 +187,66 @@ public:
 private:
     EditBox* editBox(Setting setting) const { return settingBox(m_window, setting); }
 
-    static bool isExplanationPlace(Setting setting)
+    // The tool window whose place the setting keeps; none for a setting of another kind.
+    ToolWindow* toolWindow(Setting setting) const
     {
-        return setting == Setting::ExplanationLeft || setting == Setting::ExplanationTop ||
-               setting == Setting::ExplanationWidth || setting == Setting::ExplanationHeight;
-    }
-
-    void setExplanationPlace(Setting setting, int value)
-    {
-        ExplanationWindow& explanation = m_window.explanationWindow();
-        QRect place = explanation.place();
         switch (setting) {
         case Setting::ExplanationLeft:
+        case Setting::ExplanationTop:
+        case Setting::ExplanationWidth:
+        case Setting::ExplanationHeight:
+            return &m_window.explanationWindow();
+        case Setting::TestSetLeft:
+        case Setting::TestSetTop:
+        case Setting::TestSetWidth:
+        case Setting::TestSetHeight:
+            return &m_window.testSetWindow();
+        default:
+            return nullptr;
+        }
+    }
+
+    void setToolWindowPlace(Setting setting, int value)
+    {
+        ToolWindow* tool = toolWindow(setting);
+        QRect place = tool->place();
+        switch (setting) {
+        case Setting::ExplanationLeft:
+        case Setting::TestSetLeft:
             place.moveLeft(value);
             break;
         case Setting::ExplanationTop:
+        case Setting::TestSetTop:
             place.moveTop(value);
             break;
         case Setting::ExplanationWidth:
+        case Setting::TestSetWidth:
             place.setWidth(value);
             break;
         default:
             place.setHeight(value);
             break;
         }
-        explanation.setPlace(place);
+        tool->setPlace(place);
+    }
+
+    // The test set as its file holds it; nothing while it has no case and no title.
+    QString storedTestSet() const
+    {
+        const TestSet set = m_window.testSetWindow().testSet();
+        if (set.cases.isEmpty() && set.title.isEmpty())
+            return QString();
+        return QString::fromUtf8(serializeTestSet(set));
+    }
+
+    // A stored set that does not read as one is left out: the window starts without a set.
+    void restoreTestSet(const QString& stored)
+    {
+        if (stored.isEmpty())
+            return;
+        const TestSetParse parsed = parseTestSet(stored.toUtf8());
+        if (parsed.set)
+            m_window.testSetWindow().setTestSet(*parsed.set);
     }
 
     QCheckBox* checkBox(Setting setting) const

@@ -103,8 +103,8 @@ public:
         if (rows <= 0)
             return false;
         if (m_search && column == 0) {
-            // "(i)" is ASCII and grows with i: the last row has the longest.
-            return m_search->cellLength(rows - 1, 0) > bytes;
+            // "(i)", or "(i) 第n行" in the per-line mode, grows with i: the last row has the longest.
+            return m_search->cellBytes(rows - 1, 0) > bytes;
         }
         if (m_matches) {
             const int group = column - 1;

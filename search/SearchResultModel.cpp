@@ -72,6 +72,7 @@ void SearchResultModel::deleteAllRows()
     beginResetModel();
     m_rows = 0;
     m_matches.reset();
+    m_lineFirstRows.reset();
     m_nonAsciiBlocks = {};
     m_blocksMade = false;
     endResetModel();
@@ -98,10 +99,12 @@ QString SearchResultModel::columnTitle(int column) const
     return m_titles.value(column);
 }
 
-void SearchResultModel::setMatches(std::shared_ptr<const MatchCollection> matches)
+void SearchResultModel::setMatches(std::shared_ptr<const MatchCollection> matches,
+                                   std::shared_ptr<const std::vector<int>> lineFirstRows)
 {
     beginResetModel();
     m_matches = std::move(matches);
+    m_lineFirstRows = m_matches ? std::move(lineFirstRows) : nullptr;
     m_rows = m_matches ? m_matches->count() : 0;
     m_nonAsciiBlocks = {};
     m_blocksMade = false;
@@ -124,9 +127,34 @@ QString SearchResultModel::cellText(int row, int column) const
 {
     if (!hasCell(row, column))
         return {};
-    if (column == 0)
-        return QLatin1Char('(') + QString::number(row + 1) + QLatin1Char(')');
+    if (column == 0) {
+        QString number;
+        appendNumberCell(number, row);
+        return number;
+    }
     return cellView(row, column).toString();
+}
+
+int SearchResultModel::lineOfRow(int row) const
+{
+    if (!m_lineFirstRows || row < 0 || row >= m_rows)
+        return -1;
+    const std::vector<int>& first = *m_lineFirstRows;
+    // The last line whose first row is at or before `row` (lines without rows share it).
+    const auto after = std::upper_bound(first.begin(), first.end(), row);
+    return static_cast<int>(after - first.begin()) - 1;
+}
+
+void SearchResultModel::appendNumberCell(QString& out, int row) const
+{
+    out += QLatin1Char('(');
+    out += QString::number(row + 1);
+    out += QLatin1Char(')');
+    if (m_lineFirstRows) {
+        out += QStringLiteral(" 第");
+        out += QString::number(lineOfRow(row) + 1);
+        out += u'行';
+    }
 }
 
 void SearchResultModel::appendCellText(QString& out, int row, int column) const
@@ -134,9 +162,7 @@ void SearchResultModel::appendCellText(QString& out, int row, int column) const
     if (!hasCell(row, column))
         return;
     if (column == 0) {
-        out += QLatin1Char('(');
-        out += QString::number(row + 1);
-        out += QLatin1Char(')');
+        appendNumberCell(out, row);
         return;
     }
     out += cellView(row, column);
@@ -146,8 +172,11 @@ qsizetype SearchResultModel::cellLength(int row, int column) const
 {
     if (!hasCell(row, column))
         return 0;
-    if (column == 0)
-        return decimalDigits(row + 1) + 2;
+    if (column == 0) {
+        // "(i)", and " 第n行" in the per-line mode.
+        const qsizetype number = decimalDigits(row + 1) + 2;
+        return m_lineFirstRows ? number + 3 + decimalDigits(lineOfRow(row) + 1) : number;
+    }
     return cellView(row, column).size();
 }
 
@@ -193,8 +222,10 @@ qsizetype SearchResultModel::cellBytes(int row, int column) const
 {
     if (!hasCell(row, column))
         return 0;
-    if (column == 0)
-        return cellLength(row, 0);
+    if (column == 0) {
+        // 第 and 行 take two bytes each.
+        return cellLength(row, 0) + (m_lineFirstRows ? 2 : 0);
+    }
     const int group = column - 1;
     if (group > m_matches->groupCount() || !m_matches->participated(row, group))
         return 0;
@@ -210,7 +241,7 @@ bool SearchResultModel::cellLongerThan(int row, int column, qsizetype bytes) con
     if (!hasCell(row, column))
         return 0 > bytes;
     if (column == 0)
-        return cellLength(row, 0) > bytes;
+        return cellBytes(row, 0) > bytes;
     const int group = column - 1;
     if (group > m_matches->groupCount() || !m_matches->participated(row, group))
         return 0 > bytes;

@@ -38,8 +38,15 @@ public:
     // One row per match of the collection, which is shared with whoever made it, not copied.
     // Rows only: the columns are the caller's business (a cell of a column past the last
     // sub-match, or of a sub-match without a column, is simply empty or not shown).
-    void setMatches(std::shared_ptr<const MatchCollection> matches);
+    //
+    // A run of the per-line mode also gives where each line's rows begin: the rows of line k
+    // (from 0) are lineFirstRows[k] .. lineFirstRows[k + 1] - 1. Column 0 then reads
+    // "(i) 第n行", n counted from 1.
+    void setMatches(std::shared_ptr<const MatchCollection> matches,
+                    std::shared_ptr<const std::vector<int>> lineFirstRows = nullptr);
     std::shared_ptr<const MatchCollection> matches() const { return m_matches; }
+    // The line (from 0) of a row of a per-line run; -1 otherwise.
+    int lineOfRow(int row) const;
 
     // The whole text of a cell, however long (the view may show a shortened one); the empty
     // text outside the rows and columns.
@@ -59,9 +66,11 @@ public:
 private:
     bool hasCell(int row, int column) const;
     bool isAsciiSpan(int start, int end) const;
+    void appendNumberCell(QString& out, int row) const;
 
     QStringList m_titles;
     std::shared_ptr<const MatchCollection> m_matches;
+    std::shared_ptr<const std::vector<int>> m_lineFirstRows;
     int m_rows = 0;
     // One bit per 64 units of the subject, set where a unit is not ASCII; made at first need.
     mutable std::vector<std::uint64_t> m_nonAsciiBlocks;

@@ -26,19 +26,11 @@ void executeSearch(RegexRunner& runner, const SearchInputs& inputs)
     runner.Execute(inputs.text);
 }
 
-SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list)
+namespace {
+
+// The sub-match columns of a run with `subMatchCount` sub-matches.
+void makeSubMatchColumns(SearchResultModel& list, int subMatchCount)
 {
-    list.deleteColumnsFrom(2);
-    list.deleteAllRows();
-    if (runner.MatchCount() == 0) {
-        const RunCaption nothing{Title + QStringLiteral(" - 完全没有匹配项目"), true};
-        return {failureCaption(Title, runner.LastFailure()).value_or(nothing), false};
-    }
-
-    const int subMatchCount = runner.SubMatchCount();
-    const QString caption = Title + QStringLiteral(" - 匹配数量:") + QString::number(runner.MatchCount()) +
-                            QStringLiteral(",子匹配数量:") + QString::number(subMatchCount);
-
     // Every match has the same number of sub-matches, so the first match makes the columns
     // and every later one would only write the same titles again: once per column is enough.
     for (int j = 1; j <= subMatchCount; ++j) {
@@ -47,6 +39,50 @@ SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list)
         else
             list.setColumnTitle(j + 1, subMatchColumnTitle(j));
     }
+}
+
+QString countsText(int matchCount, int subMatchCount)
+{
+    return QStringLiteral("匹配数量:") + QString::number(matchCount) + QStringLiteral(",子匹配数量:") +
+           QString::number(subMatchCount);
+}
+
+} // namespace
+
+SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list)
+{
+    list.deleteColumnsFrom(2);
+    list.deleteAllRows();
+    if (runner.MatchCount() == 0) {
+        const RunCaption nothing{Title + QStringLiteral(" - 完全没有匹配项目"), true};
+        return {failureCaption(Title, runner.LastFailure()).value_or(nothing), false};
+    }
+    const int subMatchCount = runner.SubMatchCount();
+    makeSubMatchColumns(list, subMatchCount);
     list.setMatches(runner.Matches());
+    return {{Title + QStringLiteral(" - ") + countsText(runner.MatchCount(), subMatchCount), false}, true};
+}
+
+LineSearch executeLineSearch(const SearchInputs& inputs, const RegexEngineFactory& factory,
+                             RunControl* control)
+{
+    return LineSearch::run(inputs.pattern, inputs.options, inputs.text, factory, control);
+}
+
+SearchOutcome showLineSearch(const LineSearch& search, SearchResultModel& list)
+{
+    list.deleteColumnsFrom(2);
+    list.deleteAllRows();
+    const QString title = Title + QStringLiteral(" - 逐行:");
+    if (search.matchCount() == 0) {
+        const RunCaption nothing{title + QStringLiteral("完全没有匹配项目"), true};
+        return {failureCaption(Title, search.status()).value_or(nothing), false};
+    }
+    const int subMatchCount = search.matches()->groupCount();
+    makeSubMatchColumns(list, subMatchCount);
+    list.setMatches(search.matches(), search.lineFirstMatches());
+    const QString caption = title + QStringLiteral("匹配行数:") + QString::number(search.matchedLineCount()) +
+                            u'/' + QString::number(search.lineCount()) + u',' +
+                            countsText(search.matchCount(), subMatchCount);
     return {{caption, false}, true};
 }

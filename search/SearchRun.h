@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineSearch.h"
 #include "MatchOptions.h"
 #include "RegexRunner.h"
 #include "SearchResultModel.h"
@@ -35,6 +36,13 @@ SearchOutcome searchRun(RegexRunner& runner, const SearchInputs& inputs, SearchR
 // and the rows of the run) and says what the page shows above it.
 void executeSearch(RegexRunner& runner, const SearchInputs& inputs);
 SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list);
+
+// The per-line mode: every line of the text a subject of its own (LineSearch). The list shows
+// the matches as an ordinary run does, each numbered with its line, and the caption also counts
+// the lines that matched: "搜索结果 - 逐行:匹配行数:5/8,匹配数量:7,子匹配数量:2".
+LineSearch executeLineSearch(const SearchInputs& inputs, const RegexEngineFactory& factory,
+                             RunControl* control = nullptr);
+SearchOutcome showLineSearch(const LineSearch& search, SearchResultModel& list);
 
 // "子匹配文本 (j)", the title of the column of sub-match j (from 1).
 QString subMatchColumnTitle(int j);

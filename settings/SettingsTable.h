@@ -39,6 +39,13 @@ enum class Setting
     ExplanationTop,    // the explanation window's top
     ExplanationWidth,  // the explanation window's width
     ExplanationHeight, // the explanation window's height
+    LineMode,          // whether the search page searches line by line
+    TestSet,           // the test set of the search page's expression, as its file holds it
+    ShowTestSet,       // whether the test set window is shown
+    TestSetLeft,       // the test set window's left
+    TestSetTop,        // the test set window's top
+    TestSetWidth,      // the test set window's width
+    TestSetHeight,     // the test set window's height
 };
 
 // The window's state as the settings store it, in the numbers of the platform's show states.
@@ -58,7 +65,7 @@ struct SettingEntry
 
 // The entries in the order in which both directions handle them: the program's twenty, then
 // those of the views it has grown since, which a file without them leaves as they are.
-inline constexpr std::array<SettingEntry, 27> SettingsTable{{
+inline constexpr std::array<SettingEntry, 34> SettingsTable{{
     {Setting::SearchExpression, u"搜索_表达式", ValueForm::PlainText},
     {Setting::SearchText, u"搜索_文本", ValueForm::LineBreakCodedText},
     {Setting::MatchExpression, u"替换_匹配表达式", ValueForm::PlainText},
@@ -86,4 +93,11 @@ inline constexpr std::array<SettingEntry, 27> SettingsTable{{
     {Setting::ExplanationTop, u"解释窗口_顶边", ValueForm::DecimalInteger},
     {Setting::ExplanationWidth, u"解释窗口_宽度", ValueForm::DecimalInteger},
     {Setting::ExplanationHeight, u"解释窗口_高度", ValueForm::DecimalInteger},
+    {Setting::LineMode, u"搜索_逐行", ValueForm::TruthWord},
+    {Setting::TestSet, u"测试集", ValueForm::PlainText},
+    {Setting::ShowTestSet, u"测试窗口_显示", ValueForm::TruthWord},
+    {Setting::TestSetLeft, u"测试窗口_左边", ValueForm::DecimalInteger},
+    {Setting::TestSetTop, u"测试窗口_顶边", ValueForm::DecimalInteger},
+    {Setting::TestSetWidth, u"测试窗口_宽度", ValueForm::DecimalInteger},
+    {Setting::TestSetHeight, u"测试窗口_高度", ValueForm::DecimalInteger},
 }};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 LineSearch LineSearch::run(const QString& pattern, const MatchOptions& options, const QString& text,
-                           const RegexEngineFactory& factory)
+                           const RegexEngineFactory& factory, RunControl* control)
 {
     LineSearch search;
     search.m_lines = splitLines(text);
@@ -16,8 +16,14 @@ LineSearch LineSearch::run(const QString& pattern, const MatchOptions& options, 
     engine->setMultiline(options.multiline);
     engine->setGlobal(options.global);
     engine->setPattern(pattern);
-    search.m_found = engine->executeRanges(text, search.m_lines);
+    engine->setRunControl(control);
+    RangeMatches found = engine->executeRanges(text, search.m_lines);
+    engine->setRunControl(nullptr);
     search.m_status = engine->lastStatus();
+    if (found.matches) {
+        search.m_matches = std::move(found.matches);
+        search.m_firstMatch = std::make_shared<const std::vector<int>>(std::move(found.firstMatch));
+    }
     return search;
 }
 
@@ -28,12 +34,26 @@ int LineSearch::lineAt(int offset) const
     return std::max(0, static_cast<int>(after - m_lines.begin()) - 1);
 }
 
+int LineSearch::lineOfMatch(int i) const
+{
+    if (!ok() || i < 0 || i >= matchCount())
+        return -1;
+    const std::vector<int>& first = *m_firstMatch;
+    return static_cast<int>(std::upper_bound(first.begin(), first.end(), i) - first.begin()) - 1;
+}
+
+bool LineSearch::lineMatched(int index) const
+{
+    if (!ok() || index < 0 || index >= lineCount())
+        return false;
+    const std::vector<int>& first = *m_firstMatch;
+    return first[static_cast<std::size_t>(index) + 1] > first[static_cast<std::size_t>(index)];
+}
+
 int LineSearch::matchedLineCount() const
 {
-    if (!ok())
-        return 0;
     int lines = 0;
     for (int k = 0; k < lineCount(); ++k)
-        lines += m_found.matchCountOf(k) > 0 ? 1 : 0;
+        lines += lineMatched(k) ? 1 : 0;
     return lines;
 }

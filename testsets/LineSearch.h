@@ -18,30 +18,36 @@ class LineSearch
 {
 public:
     // Runs `pattern` over the lines of `text` with an engine made by `factory`.
+    // A run on a worker thread shares `control` with its starter (RegexEngine::setRunControl).
     static LineSearch run(const QString& pattern, const MatchOptions& options, const QString& text,
-                          const RegexEngineFactory& factory = defaultEngineFactory());
+                          const RegexEngineFactory& factory = defaultEngineFactory(),
+                          RunControl* control = nullptr);
 
     // Whether the run completed (possibly without a match); status() says why not.
-    bool ok() const { return m_found.matches != nullptr; }
+    bool ok() const { return m_matches != nullptr; }
     const RegexStatus& status() const { return m_status; }
 
     // Every match of every line, in order; null when the run failed.
-    std::shared_ptr<const MatchCollection> matches() const { return m_found.matches; }
-    int matchCount() const { return m_found.matches ? m_found.matches->count() : 0; }
+    std::shared_ptr<const MatchCollection> matches() const { return m_matches; }
+    int matchCount() const { return m_matches ? m_matches->count() : 0; }
+    // The matches of line k are firstMatch[k] .. firstMatch[k + 1] - 1 (one entry more than
+    // there are lines); null when the run failed. Shared, for a list to number its rows with.
+    std::shared_ptr<const std::vector<int>> lineFirstMatches() const { return m_firstMatch; }
 
     // Lines are indexed from 0; their ranges exclude the line terminators.
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     const SubjectRange& line(int index) const { return m_lines[static_cast<std::size_t>(index)]; }
     // The line of match i, and the line that holds an offset of the text (the line before a
     // terminator holds the terminator).
-    int lineOfMatch(int i) const { return m_found.rangeOfMatch(i); }
+    int lineOfMatch(int i) const;
     int lineAt(int offset) const;
     // Whether line `index` has a match (a match of zero length counts); false after a failed run.
-    bool lineMatched(int index) const { return ok() && m_found.matchCountOf(index) > 0; }
+    bool lineMatched(int index) const;
     int matchedLineCount() const;
 
 private:
     std::vector<SubjectRange> m_lines;
-    RangeMatches m_found;
+    std::shared_ptr<const MatchCollection> m_matches;
+    std::shared_ptr<const std::vector<int>> m_firstMatch;
     RegexStatus m_status;
 };

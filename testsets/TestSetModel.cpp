@@ -38,15 +38,16 @@ QVariant TestSetModel::data(const QModelIndex& index, int role) const
         return {};
     const TestCase& testCase = m_cases[index.row()];
     const CaseResult& result = m_results.cases[index.row()];
+    const bool waiting = !m_judged;
     if (role == VerdictRole)
-        return static_cast<int>(result.verdict);
+        return waiting ? QVariant() : QVariant(static_cast<int>(result.verdict));
     if (role == Qt::ToolTipRole)
-        return tooltipOf(testCase, result);
+        return waiting ? testCase.note : tooltipOf(testCase, result);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {
     case VerdictColumn:
-        return verdictText(result.verdict);
+        return waiting ? QStringLiteral("…") : verdictText(result.verdict);
     case ExpectColumn:
         return testCase.expect == TestCase::Expect::Match ? MatchWord : NoMatchWord;
     case TextColumn:
@@ -54,6 +55,8 @@ QVariant TestSetModel::data(const QModelIndex& index, int role) const
     case ExpectedMatchColumn:
         return testCase.match.value_or(QString());
     case ActualMatchColumn:
+        if (waiting)
+            return QStringLiteral("…");
         return result.outcome.matched ? result.outcome.match : QStringLiteral("（没有匹配）");
     default:
         return {};
@@ -157,6 +160,7 @@ void TestSetModel::appendCase(const TestCase& testCase)
     m_results.cases.append(CaseResult());
     judgeRow(row);
     endInsertRows();
+    emit casesEdited();
 }
 
 void TestSetModel::removeCase(int row)
@@ -167,7 +171,11 @@ void TestSetModel::removeCase(int row)
     m_cases.removeAt(row);
     m_results.cases.removeAt(row);
     endRemoveRows();
+    // A run under way judges the former cases, whose results will not be taken.
+    if (!m_judged)
+        judgeLater();
     emit resultsChanged();
+    emit casesEdited();
 }
 
 void TestSetModel::setCase(int row, const TestCase& testCase)
@@ -177,10 +185,37 @@ void TestSetModel::setCase(int row, const TestCase& testCase)
     m_cases[row] = testCase;
     judgeRow(row);
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    emit casesEdited();
+}
+
+void TestSetModel::applyResults(const TestSetResults& results)
+{
+    if (results.cases.size() != m_cases.size())
+        return;
+    m_results = results;
+    m_judged = true;
+    if (!m_cases.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit resultsChanged();
+}
+
+void TestSetModel::judgeLater()
+{
+    // The rows keep their former results until the new ones come, shown as waiting.
+    while (m_results.cases.size() < m_cases.size())
+        m_results.cases.append(CaseResult());
+    m_judged = false;
+    if (!m_cases.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit judgementNeeded();
 }
 
 void TestSetModel::judgeAll()
 {
+    if (!m_judgesItself) {
+        judgeLater();
+        return;
+    }
     m_results = runTestCases(m_cases, m_expression, m_options);
     emit resultsChanged();
 }
@@ -188,6 +223,10 @@ void TestSetModel::judgeAll()
 // One case on its own: the others keep their verdicts, which nothing has changed.
 void TestSetModel::judgeRow(int row)
 {
+    if (!m_judgesItself) {
+        judgeLater();
+        return;
+    }
     const TestSetResults one = runTestCases({m_cases[row]}, m_expression, m_options);
     m_results.cases[row] = one.cases.front();
     if (!one.failure.ok())

@@ -26,6 +26,17 @@ public:
 
     explicit TestSetModel(QObject* parent = nullptr);
 
+    // By default the model runs the expression itself, on the calling thread, whenever the
+    // expression, the options or a case changes. A window that runs it on a worker instead
+    // turns that off: a change then marks the verdicts as waiting ("…"), raises
+    // judgementNeeded(), and the results come back through applyResults().
+    void setJudgesItself(bool judges) { m_judgesItself = judges; }
+    // Takes the results of a run of the current cases with the current expression and options;
+    // results of another number of cases are not taken.
+    void applyResults(const TestSetResults& results);
+    // Whether the verdicts shown are those of the current cases, expression and options.
+    bool judged() const { return m_judged; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -57,14 +68,21 @@ public:
 signals:
     // After every new judgement: of all cases or of one.
     void resultsChanged();
+    // The cases, the expression or the options changed while the model does not judge itself.
+    void judgementNeeded();
+    // A case was added, removed or edited (not raised by setTestSet).
+    void casesEdited();
 
 private:
     void judgeAll();
     void judgeRow(int row);
+    void judgeLater();
 
     QString m_title;
     QString m_expression;
     MatchOptions m_options;
     QList<TestCase> m_cases;
     TestSetResults m_results;
+    bool m_judgesItself = true;
+    bool m_judged = true;
 };

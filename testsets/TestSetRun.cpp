@@ -89,7 +89,8 @@ bool TestSetResults::allAsExpected() const
 }
 
 TestSetResults runTestCases(const QList<TestCase>& cases, const QString& expression,
-                            const MatchOptions& options, const RegexEngineFactory& factory)
+                            const MatchOptions& options, const RegexEngineFactory& factory,
+                            RunControl* control)
 {
     TestSetResults results;
     // The texts one after another in one subject, each a range of its own: one search and one
@@ -110,7 +111,9 @@ TestSetResults runTestCases(const QList<TestCase>& cases, const QString& express
         engine->setMultiline(options.multiline);
         engine->setGlobal(false);
         engine->setPattern(expression);
+        engine->setRunControl(control);
         found = engine->executeRanges(subject, ranges);
+        engine->setRunControl(nullptr);
         results.failure = engine->lastStatus();
     } else {
         results.failure = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则引擎")};

@@ -40,10 +40,12 @@ struct TestSetResults
 
 // Runs `expression` with `options` on the text of every case, each text a subject of its own,
 // under one work budget for all of them, and judges each case by its first match. Global does
-// not change a verdict: only the first match is judged.
+// not change a verdict: only the first match is judged. A run on a worker thread shares
+// `control` with its starter (RegexEngine::setRunControl).
 TestSetResults runTestCases(const QList<TestCase>& cases, const QString& expression,
                             const MatchOptions& options,
-                            const RegexEngineFactory& factory = defaultEngineFactory());
+                            const RegexEngineFactory& factory = defaultEngineFactory(),
+                            RunControl* control = nullptr);
 
 // The set's own expression and options.
 TestSetResults runTestSet(const TestSet& set, const RegexEngineFactory& factory = defaultEngineFactory());

@@ -264,6 +264,13 @@ private slots:
             QStringLiteral("解释窗口_顶边=%1").arg(10 + int(Setting::ExplanationTop)),
             QStringLiteral("解释窗口_宽度=%1").arg(10 + int(Setting::ExplanationWidth)),
             QStringLiteral("解释窗口_高度=%1").arg(10 + int(Setting::ExplanationHeight)),
+            QStringLiteral("搜索_逐行=unticked"),
+            // A text the file does not have is left alone: 测试集 is not written.
+            QStringLiteral("测试窗口_显示=unticked"),
+            QStringLiteral("测试窗口_左边=%1").arg(10 + int(Setting::TestSetLeft)),
+            QStringLiteral("测试窗口_顶边=%1").arg(10 + int(Setting::TestSetTop)),
+            QStringLiteral("测试窗口_宽度=%1").arg(10 + int(Setting::TestSetWidth)),
+            QStringLiteral("测试窗口_高度=%1").arg(10 + int(Setting::TestSetHeight)),
         };
         QCOMPARE(controls.writes, expected);
     }
@@ -281,12 +288,18 @@ private slots:
             WindowsFile +
             gbk(QStringLiteral(
                     "显示_缩放=%1\r\n显示_不可见字符=假\r\n解释窗口_显示=假\r\n"
-                    "解释窗口_左边=%2\r\n解释窗口_顶边=%3\r\n解释窗口_宽度=%4\r\n解释窗口_高度=%5\r\n")
+                    "解释窗口_左边=%2\r\n解释窗口_顶边=%3\r\n解释窗口_宽度=%4\r\n解释窗口_高度=%5\r\n"
+                    "搜索_逐行=假\r\n测试集=设计时的测试集\r\n测试窗口_显示=假\r\n"
+                    "测试窗口_左边=%6\r\n测试窗口_顶边=%7\r\n测试窗口_宽度=%8\r\n测试窗口_高度=%9\r\n")
                     .arg(10 + int(Setting::Zoom))
                     .arg(10 + int(Setting::ExplanationLeft))
                     .arg(10 + int(Setting::ExplanationTop))
                     .arg(10 + int(Setting::ExplanationWidth))
-                    .arg(10 + int(Setting::ExplanationHeight)));
+                    .arg(10 + int(Setting::ExplanationHeight))
+                    .arg(10 + int(Setting::TestSetLeft))
+                    .arg(10 + int(Setting::TestSetTop))
+                    .arg(10 + int(Setting::TestSetWidth))
+                    .arg(10 + int(Setting::TestSetHeight)));
         expected.replace(gbk(QStringLiteral("搜索_表达式=(\\d+)年")),
                          gbk(QStringLiteral("搜索_表达式=新的")));
         QCOMPARE(readAll(m_path), expected);

@@ -11,6 +11,9 @@
 // and its partner marked, a hover text over its first class, and the explanation window beside
 // the main window:
 //   <folder>/explain-colours.png, <folder>/explain-hover.png, <folder>/explain-window.png
+// and the per-line mode over a list of dates, and a test set with a failing case beside the
+// main window:
+//   <folder>/lines-mode.png, <folder>/testset-window.png
 
 #include "BoxFileOpener.h"
 #include "EditBox.h"
@@ -22,6 +25,8 @@
 #include "ReportList.h"
 #include "SearchPage.h"
 #include "SearchResultModel.h"
+#include "TestSetModel.h"
+#include "TestSetWindow.h"
 #include "ViewOptions.h"
 
 #include <QApplication>
@@ -232,6 +237,52 @@ bool writeExplanationPictures(MainWindow& window, const QDir& folder)
     return ok;
 }
 
+// Dates one per line searched line by line, and the test set of the same expression with one
+// case it fails, its window beside the main window.
+bool writeTestSetPictures(MainWindow& window, const QDir& folder)
+{
+    window.pageTabs().setCurrentIndex(0);
+    window.optionsBar().autoPreviewBox()->setChecked(true);
+    SearchPage& page = window.searchPage();
+    page.subjectBox()->setPlainText(
+        QStringLiteral("2024-01-31\n2024-1-31\n1999-12-01\n日期：2024-02-29\n2023-13-01"));
+    page.expressionBox()->setPlainText(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    page.setLineMode(true);
+    page.runs()->waitUntilShown();
+    bool ok = writeWindow(window, folder, QStringLiteral("lines-mode.png"));
+
+    auto testCase = [](const QString& text, TestCase::Expect expect, const QString& note) {
+        TestCase c;
+        c.text = text;
+        c.expect = expect;
+        c.note = note;
+        return c;
+    };
+    TestCase whole =
+        testCase(QStringLiteral("2024-01-31"), TestCase::Expect::Match, QStringLiteral("年月日"));
+    whole.match = QStringLiteral("2024-01-31");
+    window.testSetWindow().setTestSet(
+        {QStringLiteral("日期"),
+         {},
+         {},
+         {whole, testCase(QStringLiteral("1999-12-01"), TestCase::Expect::Match, {}),
+          testCase(QStringLiteral("2024-1-31"), TestCase::Expect::NoMatch, QStringLiteral("月份要两位")),
+          testCase(QStringLiteral("2023-13-01"), TestCase::Expect::NoMatch, QStringLiteral("没有13月")),
+          testCase(QStringLiteral("日期：2024-02-29"), TestCase::Expect::NoMatch,
+                   QStringLiteral("前面有别的字"))}});
+    window.testSetWindow().runs()->waitUntilShown();
+    window.move(8, window.y());
+    QApplication::processEvents();
+    window.testSetWindow().setWanted(true);
+    QApplication::processEvents();
+    ok = savePicture(composed(window, {&window.testSetWindow()}), folder,
+                     QStringLiteral("testset-window.png")) &&
+         ok;
+    window.testSetWindow().setWanted(false);
+    page.setLineMode(false);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -273,6 +324,7 @@ int main(int argc, char** argv)
         ok = writeProgressPicture(window, folder) && ok;
         ok = writeFilePictures(window, folder) && ok;
         ok = writeExplanationPictures(window, folder) && ok;
+        ok = writeTestSetPictures(window, folder) && ok;
         window.close();
     }
     {
