@@ -265,11 +265,14 @@ void TestSetWindow::addCases()
         m_table->edit(text);
         return;
     }
+    QList<TestCase> cases;
+    cases.reserve(texts.size());
     for (const QString& text : std::as_const(texts)) {
         TestCase testCase;
         testCase.text = text;
-        m_model->appendCase(testCase);
+        cases.append(testCase);
     }
+    m_model->appendCases(cases);
     m_table->scrollToBottom();
 }
 

@@ -23,6 +23,8 @@ LineSearch LineSearch::run(const QString& pattern, const MatchOptions& options, 
     if (found.matches) {
         search.m_matches = std::move(found.matches);
         search.m_firstMatch = std::make_shared<const std::vector<int>>(std::move(found.firstMatch));
+        for (int k = 0; k < search.lineCount(); ++k)
+            search.m_matchedLines += search.lineMatched(k) ? 1 : 0;
     }
     return search;
 }
@@ -48,12 +50,4 @@ bool LineSearch::lineMatched(int index) const
         return false;
     const std::vector<int>& first = *m_firstMatch;
     return first[static_cast<std::size_t>(index) + 1] > first[static_cast<std::size_t>(index)];
-}
-
-int LineSearch::matchedLineCount() const
-{
-    int lines = 0;
-    for (int k = 0; k < lineCount(); ++k)
-        lines += lineMatched(k) ? 1 : 0;
-    return lines;
 }

@@ -43,11 +43,12 @@ public:
     int lineAt(int offset) const;
     // Whether line `index` has a match (a match of zero length counts); false after a failed run.
     bool lineMatched(int index) const;
-    int matchedLineCount() const;
+    int matchedLineCount() const { return m_matchedLines; }
 
 private:
     std::vector<SubjectRange> m_lines;
     std::shared_ptr<const MatchCollection> m_matches;
     std::shared_ptr<const std::vector<int>> m_firstMatch;
+    int m_matchedLines = 0; // counted once, by the run
     RegexStatus m_status;
 };

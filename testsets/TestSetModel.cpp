@@ -154,12 +154,27 @@ TestSet TestSetModel::testSet() const
 
 void TestSetModel::appendCase(const TestCase& testCase)
 {
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    m_cases.append(testCase);
-    m_results.cases.append(CaseResult());
-    judgeRow(row);
+    appendCases({testCase});
+}
+
+void TestSetModel::appendCases(const QList<TestCase>& cases)
+{
+    if (cases.isEmpty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + int(cases.size()) - 1);
+    m_cases.append(cases);
+    if (m_judgesItself) {
+        const TestSetResults added = runTestCases(cases, m_expression, m_options);
+        m_results.cases.append(added.cases);
+        if (!added.failure.ok())
+            m_results.failure = added.failure;
+    }
     endInsertRows();
+    if (m_judgesItself)
+        emit resultsChanged();
+    else
+        judgeLater();
     emit casesEdited();
 }
 

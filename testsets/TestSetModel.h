@@ -57,6 +57,8 @@ public:
     TestSet testSet() const;
 
     void appendCase(const TestCase& testCase);
+    // All at once: one insertion and one judgement, however many.
+    void appendCases(const QList<TestCase>& cases);
     void removeCase(int row);
     void setCase(int row, const TestCase& testCase);
     const TestCase& testCase(int row) const { return m_cases[row]; }
