@@ -46,6 +46,9 @@ struct Node
 
     Kind kind;
     int position = 0; // offset of the construct in the expression
+    // Offset just past the construct (a group with its ")", a Repeat with its lazy "?"); a
+    // Repeat's own range [position, end) is its quantifier alone.
+    int end = 0;
     char16_t ch = 0;
     bool negated = false;
     int index = 0;

@@ -102,6 +102,7 @@ private:
             ++m_i;
             alt->children.push_back(alternative());
         }
+        alt->end = m_i;
         return alt;
     }
 
@@ -110,6 +111,7 @@ private:
         auto seq = std::make_unique<Node>(Node::Kind::Sequence, m_i);
         while (more() && cur() != u'|' && cur() != u')')
             term(*seq);
+        seq->end = m_i;
         if (seq->children.size() == 1)
             return std::move(seq->children.front());
         return seq;
@@ -205,6 +207,7 @@ private:
             atom = literal(c, start);
             break;
         }
+        atom->end = m_i;
         if (m_listener && c != u'(')
             m_listener->atom(*atom, m_i);
         if (atQuantifier()) {
@@ -253,6 +256,7 @@ private:
         rep->max = max;
         rep->greedy = greedy;
         rep->children.push_back(std::move(atom));
+        rep->end = m_i;
         if (m_listener)
             m_listener->quantifier(*rep, m_i);
         if (atQuantifier()) {
