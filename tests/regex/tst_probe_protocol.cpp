@@ -1,5 +1,6 @@
 // The JSON Lines protocol and the file mode of tarsel-probe, driven through its functions.
 #include "ProbeProtocol.h"
+#include "ProbeTrace.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -35,6 +36,7 @@ private slots:
     void fileModeCountsOrReplaces_data();
     void fileModeCountsOrReplaces();
     void fileModeReportsRejectedExpression();
+    void traceLinesReadBack();
 };
 
 void TestProbeProtocol::answers_data()
@@ -210,6 +212,95 @@ void TestProbeProtocol::fileModeReportsRejectedExpression()
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QVERIFY(result.output.isEmpty());
+}
+
+namespace {
+
+// The lines --trace writes for `run`, each parsed back.
+QList<QJsonObject> traceLines(const probe::TraceRun& run, int& exitCode)
+{
+    QByteArray output;
+    QBuffer out(&output);
+    out.open(QIODevice::WriteOnly);
+    const probe::TraceWritten written = probe::writeTrace(run, out);
+    exitCode = written.exitCode;
+    QList<QJsonObject> lines;
+    if (!output.isEmpty()) {
+        if (!output.endsWith('\n'))
+            qFatal("the last line has no line break");
+        for (const QByteArray& line : output.chopped(1).split('\n'))
+            lines << parseObject(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestProbeProtocol::traceLinesReadBack()
+{
+    // Alternatives that backtrack into one another, with every group set at the end.
+    probe::TraceRun run;
+    run.pattern = QStringLiteral("(a|ab)(c|bcd)(d*)");
+    run.text = QStringLiteral("abcd");
+    int exitCode = -1;
+    QList<QJsonObject> lines = traceLines(run, exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(lines.size() > 2);
+    const QJsonObject outcome = lines.takeLast();
+    int backtracks = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject& step = lines[i];
+        QCOMPARE(step.value(QStringLiteral("step")).toInt(), i + 1);
+        QVERIFY(!step.value(QStringLiteral("action")).toString().isEmpty());
+        const QJsonArray range = step.value(QStringLiteral("range")).toArray();
+        QVERIFY(range.size() == 2 && range[0].toInt() <= range[1].toInt() &&
+                range[1].toInt() <= run.pattern.size());
+        QCOMPARE(step.value(QStringLiteral("captures")).toArray().size(), 3);
+        backtracks += step.value(QStringLiteral("backtrack")).toBool();
+    }
+    QCOMPARE(lines.last().value(QStringLiteral("action")).toString(), QStringLiteral("success"));
+    QCOMPARE(outcome.value(QStringLiteral("outcome")).toString(), QStringLiteral("match"));
+    QCOMPARE(outcome.value(QStringLiteral("steps")).toInt(), lines.size());
+    QCOMPARE(outcome.value(QStringLiteral("backtracks")).toInt(), backtracks);
+    QVERIFY(backtracks > 0);
+    // The last step's captures and the outcome are the engine's first match.
+    const QJsonObject engine =
+        probe::answerRequest({{QStringLiteral("pattern"), run.pattern}, {QStringLiteral("text"), run.text}})
+            .value(QStringLiteral("matches"))
+            .toArray()
+            .first()
+            .toObject();
+    for (const char* key : {"index", "value", "submatches"})
+        QCOMPARE(outcome.value(QLatin1String(key)), engine.value(QLatin1String(key)));
+    const QJsonArray lastCaptures = lines.last().value(QStringLiteral("captures")).toArray();
+    const QJsonArray submatches = engine.value(QStringLiteral("submatches")).toArray();
+    for (int g = 0; g < 3; ++g) {
+        const QJsonArray span = lastCaptures[g].toArray();
+        QCOMPARE(run.text.mid(span[0].toInt(), span[1].toInt() - span[0].toInt()), submatches[g].toString());
+    }
+
+    // Stopped by the step limit: the kept steps, then where the steps piled up.
+    run.pattern = QStringLiteral("(a+)+$");
+    run.text = QString(20, u'a') + u'b';
+    run.options = {10, 500};
+    lines = traceLines(run, exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.last().value(QStringLiteral("outcome")).toString(), QStringLiteral("stepLimit"));
+    QCOMPARE(lines.last().value(QStringLiteral("steps")).toInt(), 500);
+    QVERIFY(
+        lines.last().value(QStringLiteral("busiest")).toObject().value(QStringLiteral("backtracks")).toInt() >
+        0);
+
+    // A rejected expression writes nothing and says why.
+    run.pattern = QStringLiteral("a{2,1}");
+    QByteArray output;
+    QBuffer out(&output);
+    out.open(QIODevice::WriteOnly);
+    const probe::TraceWritten written = probe::writeTrace(run, out);
+    QCOMPARE(written.exitCode, 1);
+    QVERIFY(!written.error.isEmpty());
+    QVERIFY(output.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProbeProtocol)

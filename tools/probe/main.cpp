@@ -5,7 +5,13 @@
 //   tarsel-probe --test SET.json      runs a test set: prints the cases that do not go as
 //                                     expected and the summary; exit 0 when every case does,
 //                                     1 when one does not, 2 when the file cannot be used
+//   tarsel-probe --trace [-i] [-m] PATTERN TEXT [START]
+//                                     the attempt at START (default 0) step by step, one JSON
+//                                     line per step and one with the outcome; exit 0 when it
+//                                     ended, 1 when the expression is rejected or the step
+//                                     limit stopped it, 2 for wrong arguments
 #include "ProbeProtocol.h"
+#include "ProbeTrace.h"
 #include "TestSetFile.h"
 #include "TestSetReport.h"
 
@@ -79,6 +85,42 @@ int testMode(const QCommandLineParser& parser, const QString& path)
     return results.allAsExpected() ? 0 : 1;
 }
 
+int traceMode(const QCommandLineParser& parser)
+{
+    for (const char* option : {"g", "replace", "text-file", "test"}) {
+        if (parser.isSet(QString::fromLatin1(option))) {
+            std::fprintf(stderr, "tarsel-probe: --trace does not take --%s\n", option);
+            return 2;
+        }
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2 || positional.size() > 3) {
+        std::fputs("tarsel-probe: --trace needs PATTERN TEXT [START]\n", stderr);
+        return 2;
+    }
+    probe::TraceRun run;
+    run.pattern = positional[0];
+    run.text = positional[1];
+    run.ignoreCase = parser.isSet(QStringLiteral("i"));
+    run.multiline = parser.isSet(QStringLiteral("m"));
+    if (positional.size() == 3) {
+        bool ok = false;
+        run.start = positional[2].toInt(&ok);
+        if (!ok || run.start < 0 || run.start > run.text.size()) {
+            std::fprintf(stderr, "tarsel-probe: START must be a position in TEXT, 0 to %d\n",
+                         static_cast<int>(run.text.size()));
+            return 2;
+        }
+    }
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return 2;
+    const probe::TraceWritten written = probe::writeTrace(run, out);
+    if (!written.error.isEmpty())
+        print(stderr, QStringLiteral("tarsel-probe: %1\n").arg(written.error));
+    return written.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -105,9 +147,16 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("test"),
                       QStringLiteral("Run the test set in the JSON file SET; exit 1 when a case fails."),
                       QStringLiteral("SET")});
+    parser.addOption(
+        {QStringLiteral("trace"),
+         QStringLiteral("Write the attempt of PATTERN on TEXT at START (default 0) step by step, "
+                        "as JSON lines.")});
     parser.addPositionalArgument(QStringLiteral("PATTERN"),
-                                 QStringLiteral("The expression (file mode only)."));
+                                 QStringLiteral("The expression (file and trace modes only)."));
     parser.process(app);
+
+    if (parser.isSet(QStringLiteral("trace")))
+        return traceMode(parser);
 
     if (parser.isSet(QStringLiteral("test")))
         return testMode(parser, parser.value(QStringLiteral("test")));
