@@ -90,6 +90,7 @@ public:
         m_serial = 0;
         m_nextSerial = 0;
         m_capturesChanged = true;
+        m_snapshot = -1;
         trace.start = start;
         trace.tokenBacktracks.assign(m_program.tokens().size(), 0);
         trace.outcome = execute(start);
@@ -153,17 +154,30 @@ private:
             ++t.tokenBacktracks[std::size_t(token)];
         }
         if (static_cast<qint64>(t.steps.size()) < m_options.keptSteps) {
-            if (m_capturesChanged || t.captureSnapshots.empty()) {
+            if (m_capturesChanged) {
                 t.captureSnapshots.insert(t.captureSnapshots.end(), m_registers.begin(),
                                           m_registers.begin() + m_openBase);
+                ++m_snapshot;
                 m_capturesChanged = false;
             }
-            const int snapshot =
-                m_groups == 0 ? 0
-                              : static_cast<int>(t.captureSnapshots.size() / std::size_t(2 * m_groups)) - 1;
-            t.steps.push_back({action, backtrack, token, position, detail, snapshot});
+            if (t.steps.size() == t.steps.capacity() && t.steps.size() >= SmallTrace)
+                reserveSteps(t);
+            t.steps.push_back({action, backtrack, token, position, detail, m_snapshot});
         }
         return true;
+    }
+
+    // A long trace gets its room at once, up to a few million steps: doubling the vector
+    // would copy every step again and touch twice the memory. Reserved memory costs nothing
+    // until a step is written in it.
+    static constexpr std::size_t SmallTrace = 4096;
+    static constexpr qint64 LargeReserve = qint64(1) << 22;
+
+    void reserveSteps(Trace& t) const
+    {
+        const qint64 wanted = std::min(std::min(m_options.keptSteps, m_stepLimit), LargeReserve);
+        if (static_cast<qint64>(t.steps.capacity()) < wanted)
+            t.steps.reserve(std::size_t(wanted));
     }
 
     TraceOutcome stopped() const { return m_cancelled ? TraceOutcome::Cancelled : TraceOutcome::StepLimit; }
@@ -389,6 +403,7 @@ private:
     std::uint64_t m_serial = 0; // the newest choice's, 0 with none
     std::uint64_t m_nextSerial = 0;
     bool m_capturesChanged = true;
+    int m_snapshot = -1; // the newest in Trace::captureSnapshots
     bool m_cancelled = false;
     Trace* m_trace = nullptr;
     qint64 m_stepLimit = 0;
