@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -19,6 +20,12 @@ BoxFileOpener::BoxFileOpener(EditBox* box, FormLabel* header, QObject* parent)
     m_shownToolTip = header ? header->toolTip() : QString();
     connect(m_loader, &TextFileLoader::progress, this, &BoxFileOpener::onProgress);
     connect(m_loader, &TextFileLoader::finished, this, &BoxFileOpener::onFinished);
+    if (box) {
+        connect(box->document(), &QTextDocument::contentsChange, this, [this] {
+            if (!m_placingText)
+                m_unchanged = false;
+        });
+    }
 }
 
 BoxFileOpener::~BoxFileOpener() = default;
@@ -78,8 +85,12 @@ void BoxFileOpener::onFinished(const TextFileContents& contents)
     if (contents.replacedInvalidBytes)
         m_shownToolTip += QStringLiteral("\n有些字节不是这种编码的文字，已换成 \uFFFD");
     showCaption(m_shownCaption, m_shownToolTip);
-    if (m_box)
+    if (m_box) {
+        m_placingText = true;
         setBoxText(m_box, contents.text);
+        m_placingText = false;
+        m_unchanged = true;
+    }
     emit opened(path);
 }
 

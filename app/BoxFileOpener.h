@@ -35,6 +35,9 @@ public:
     QString openedPath() const { return m_openedPath; }
     TextEncoding encoding() const { return m_encoding; }
     bool crlfLineEnds() const { return m_crlf; }
+    // The file last opened into the box while the box still holds its text unchanged; empty
+    // once the text was edited or replaced.
+    QString unchangedFilePath() const { return m_unchanged ? m_openedPath : QString(); }
 
     // The header's caption while a file of that name is read, and once it is open.
     static QString loadingCaption(const QString& caption, const QString& fileName, int percent);
@@ -62,4 +65,6 @@ private:
     QString m_openedPath;
     TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_crlf = false;
+    bool m_unchanged = false;
+    bool m_placingText = false;
 };

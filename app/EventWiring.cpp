@@ -1,5 +1,6 @@
 #include "EventWiring.h"
 
+#include "FitColumnWidths.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
 #include "PageTabs.h"
@@ -7,6 +8,8 @@
 #include "RunReplace.h"
 #include "RunSearch.h"
 #include "SearchPage.h"
+#include "SearchResultModel.h"
+#include "ViewOptions.h"
 
 namespace {
 
@@ -51,6 +54,11 @@ void wireMainWindowEvents(MainWindow& w)
             runReplace(w);
     });
     QObject::connect(&w.searchPage(), &SearchPage::runRequested, &w, [&w] { runSearch(w); });
+    // The widths fitted to the cells' texts at the former font no longer fit them.
+    QObject::connect(&w.viewOptions(), &ViewOptions::zoomChanged, &w, [&w] {
+        if (w.searchPage().resultModel()->rowCount() > 0)
+            FitColumnWidths(w.searchPage().resultList());
+    });
     QObject::connect(&w.searchPage(), &SearchPage::lineModeChanged, &w, [&w] {
         if (w.optionsBar().autoPreview())
             runSearch(w);

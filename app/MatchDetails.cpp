@@ -23,6 +23,21 @@ QString matchDetailsText(const MatchCollection& matches, int row)
         .arg(start.column);
 }
 
+QString matchDetailsCaption(const MatchCollection& matches, int row)
+{
+    if (row < 0 || row >= matches.count())
+        return QString();
+    TextPositionCursor cursor(matches.subject());
+    const TextPosition start = cursor.at(matches.start(row));
+    const TextPosition end = cursor.at(matches.end(row));
+    return QStringLiteral("第%1项：第%2行第%3列，起%4，长%5")
+        .arg(row + 1)
+        .arg(start.line)
+        .arg(start.column)
+        .arg(start.character)
+        .arg(end.character - start.character);
+}
+
 QString ResultCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
     const QString text = FirstCellSelectionDelegate::displayText(value, locale);

@@ -11,6 +11,9 @@ class MatchCollection;
 // outside the collection.
 QString matchDetailsText(const MatchCollection& matches, int row);
 
+// The same, short enough for the result header: "第2项：第2行第5列，起12，长3".
+QString matchDetailsCaption(const MatchCollection& matches, int row);
+
 // The cells of the search's result table: the row's match details as the tooltip of each of its
 // cells and, on request, the invisible characters of the texts written out as escapes
 // (escapeInvisibleCharacters). Only what is shown changes: the model, and so every copy of the

@@ -39,6 +39,10 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
     m_stopLabel = attachRunProgress(m_runs, 标签3, QStringLiteral("搜索结果"), QStringLiteral("停止搜索"));
+    m_detailsLabel = new FormLabel(FormLabel::Kind::Header, QString());
+    m_detailsLabel->setObjectName(QStringLiteral("匹配详情"));
+    标签3->addEndLabel(m_detailsLabel);
+    m_detailsLabel->hide();
 
     搜索结果->setFrameStyle(QFrame::Box | QFrame::Plain);
     搜索结果->setTextColor(QColor(0x80, 0x00, 0x00));
@@ -80,6 +84,25 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     const QItemSelectionModel* selection = 搜索结果->selectionModel();
     connect(selection, &QItemSelectionModel::currentChanged, this, &SearchPage::showMatchOfCurrentRow);
     connect(selection, &QItemSelectionModel::selectionChanged, this, &SearchPage::showMatchOfCurrentRow);
+    connect(selection, &QItemSelectionModel::currentChanged, this, &SearchPage::showDetailsOfCurrentRow);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &SearchPage::showDetailsOfCurrentRow);
+    connect(m_resultModel, &QAbstractItemModel::modelReset, this, &SearchPage::showDetailsOfCurrentRow);
+}
+
+void SearchPage::showDetailsOfCurrentRow()
+{
+    const QItemSelectionModel* selection = 搜索结果->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    const std::shared_ptr<const MatchCollection> matches = m_resultModel->matches();
+    if (!matches || !current.isValid() || !selection->isSelected(current) ||
+        current.row() >= matches->count()) {
+        m_detailsLabel->hide();
+        return;
+    }
+    m_detailsLabel->setText(matchDetailsCaption(*matches, current.row()));
+    m_detailsLabel->setToolTip(matchDetailsText(*matches, current.row()));
+    标签3->layOutEndLabels();
+    m_detailsLabel->show();
 }
 
 void SearchPage::setLineMode(bool on)

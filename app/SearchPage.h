@@ -36,6 +36,9 @@ public:
     BackgroundRun* runs() const { return m_runs; }
     // The "停止" label at the right end of the result header, shown while a long run goes on.
     FormLabel* stopLabel() const { return m_stopLabel; }
+    // At the right end of the result header while a row of 搜索结果 is current and selected: where
+    // its match lies ("第2项：第2行第5列，起12，长3"), the same in whole words as its tooltip.
+    FormLabel* matchDetailsLabel() const { return m_detailsLabel; }
     ReportList* resultList() const { return 搜索结果; }
     SearchResultModel* resultModel() const { return m_resultModel; }
     // The cells of 搜索结果: match details in their tooltips, invisible characters on request.
@@ -72,6 +75,7 @@ private:
     static const std::array<BoxSection<SearchPage>, 3>& sections();
     void onPageAction(LabelAction action);
     void showMatchOfCurrentRow();
+    void showDetailsOfCurrentRow();
 
     FormLabel* 标签2 = nullptr;  // header "要搜索的文本"
     FormLabel* 标签23 = nullptr; // "清空" 搜索文本
@@ -97,6 +101,7 @@ private:
     ResultExporter* m_exporter = nullptr;
     FormLabel* m_stopLabel = nullptr;
     FormLabel* m_lineModeLabel = nullptr;
+    FormLabel* m_detailsLabel = nullptr;
     QAction* m_lineModeAction = nullptr;
     bool m_lineMode = false;
 };

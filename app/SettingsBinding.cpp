@@ -1,6 +1,7 @@
 #include "SettingsBinding.h"
 
 #include "AppGlobals.h"
+#include "BoxFileOpener.h"
 #include "BoxText.h"
 #include "EditBox.h"
 #include "ExplanationWindow.h"
@@ -18,6 +19,8 @@
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QMap>
 #include <algorithm>
 
 namespace {
@@ -52,6 +55,8 @@ public:
     {
         if (setting == Setting::TestSet)
             return storedTestSet();
+        if (isSourceFile(setting))
+            return m_sourceFiles.value(setting);
         const EditBox* box = editBox(setting);
         return box ? box->text().replace(u'\n', QStringLiteral("\r\n")) : QString();
     }
@@ -60,6 +65,10 @@ public:
     {
         if (setting == Setting::TestSet) {
             restoreTestSet(text);
+            return;
+        }
+        if (isSourceFile(setting)) {
+            m_sourceFiles[setting] = text;
             return;
         }
         // The box makes one line break of CR LF, and of a lone CR or LF.
@@ -184,6 +193,14 @@ public:
         m_window.placement().setFrame(frame);
     }
 
+    // The files that stand in the settings for texts too large to keep there: what a load read,
+    // and what a save writes (nothing unless set).
+    static bool isSourceFile(Setting setting)
+    {
+        return setting == Setting::SearchTextFile || setting == Setting::ReplaceTextFile;
+    }
+    QMap<Setting, QString> m_sourceFiles;
+
 private:
     EditBox* editBox(Setting setting) const { return settingBox(m_window, setting); }
 
@@ -300,15 +317,46 @@ QString headerOf(const MainWindow& window, Setting setting)
     return header ? header->text() : QString();
 }
 
-QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept)
+// The text settings whose boxes take files, with the setting that names their file.
+struct SourceFileSetting
 {
-    QStringList names;
-    for (Setting setting : notKept)
-        names << u'“' + headerOf(window, setting) + u'”';
-    return QStringLiteral(
-               "%1太大，放不进设置文件（最多 %2 MB），这次没有保存；下次启动时仍是上次保存的内容。")
-        .arg(names.join(u'、'))
-        .arg(IniFileMaxBytes / (1024 * 1024));
+    Setting text;
+    Setting file;
+};
+constexpr SourceFileSetting SourceFileSettings[] = {{Setting::SearchText, Setting::SearchTextFile},
+                                                    {Setting::ReplaceText, Setting::ReplaceTextFile}};
+
+BoxFileOpener* openerOf(const MainWindow& window, Setting text)
+{
+    return text == Setting::SearchText ? window.searchPage().fileOpener() : window.replacePage().fileOpener();
+}
+
+QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept,
+                       const QMap<Setting, QString>& namedFiles)
+{
+    QStringList lost;
+    QStringList reopened;
+    for (Setting setting : notKept) {
+        const QString name = u'“' + headerOf(window, setting) + u'”';
+        QString file;
+        for (const SourceFileSetting& s : SourceFileSettings) {
+            if (s.text == setting)
+                file = namedFiles.value(s.file);
+        }
+        if (file.isEmpty())
+            lost << name;
+        else
+            reopened
+                << QStringLiteral("%1下次启动时从文件“%2”重新打开").arg(name, QDir::toNativeSeparators(file));
+    }
+    const QString bound = QStringLiteral("（最多 %1 MB）").arg(IniFileMaxBytes / (1024 * 1024));
+    QStringList sentences;
+    if (!lost.isEmpty())
+        sentences << QStringLiteral("%1太大，放不进设置文件%2，这次没有保存；下次启动时仍是上次保存的内容。")
+                         .arg(lost.join(u'、'), bound);
+    if (!reopened.isEmpty())
+        sentences << QStringLiteral("太大，放不进设置文件%1：%2。").arg(bound, reopened.join(u'；'));
+    return sentences.join(QString());
 }
 
 // Both directions walk the one table; saving is true for SaveSettings. A load reads the file
@@ -319,9 +367,31 @@ void transferWindowSettings(MainWindow& window, bool saving)
     g.IniSection = QString::fromUtf16(SettingsSection);
     MainWindowControls controls(window);
     const QString path = saving ? g.IniPath : SettingsFiles{g.IniPath, g.IniShippedPath}.readPath();
-    const QList<Setting> notKept = transferSettings(path, g.IniSection, controls, saving);
+    QList<Setting> notKept = transferSettings(path, g.IniSection, controls, saving);
+    if (!saving) {
+        // A text that was too large to keep comes back from its file, read as any opened file.
+        for (const SourceFileSetting& s : SourceFileSettings) {
+            const QString file = controls.m_sourceFiles.value(s.file);
+            if (!file.isEmpty())
+                openerOf(window, s.text)->open(file);
+        }
+        return;
+    }
+    // A text too large to keep that is still exactly the file it was opened from: the settings
+    // name the file instead (saved again with the names, which cannot change what fits).
+    bool named = false;
+    for (const SourceFileSetting& s : SourceFileSettings) {
+        const QString file =
+            notKept.contains(s.text) ? openerOf(window, s.text)->unchangedFilePath() : QString();
+        if (!file.isEmpty()) {
+            controls.m_sourceFiles[s.file] = file;
+            named = true;
+        }
+    }
+    if (named)
+        notKept = transferSettings(path, g.IniSection, controls, true);
     if (!notKept.isEmpty() && g.CloseNotice)
-        g.CloseNotice(&window, notKeptMessage(window, notKept));
+        g.CloseNotice(&window, notKeptMessage(window, notKept, controls.m_sourceFiles));
 }
 
 } // namespace

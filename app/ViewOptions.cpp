@@ -80,6 +80,7 @@ void ViewOptions::setZoom(int steps)
         return;
     m_zoom = steps;
     applyZoom();
+    emit zoomChanged(m_zoom);
 }
 
 void ViewOptions::applyZoom()

@@ -43,6 +43,10 @@ public:
     // Checkable; its checked state is showInvisibleCharacters().
     QAction* invisibleCharactersAction() const { return m_invisible; }
 
+signals:
+    // The views have their fonts at a new zoom.
+    void zoomChanged(int steps);
+
 private:
     struct View
     {

@@ -46,6 +46,8 @@ enum class Setting
     TestSetTop,        // the test set window's top
     TestSetWidth,      // the test set window's width
     TestSetHeight,     // the test set window's height
+    SearchTextFile,    // the file 搜索文本 was opened from, when its text was too large to keep
+    ReplaceTextFile,   // the file 替换文本 was opened from, when its text was too large to keep
 };
 
 // The window's state as the settings store it, in the numbers of the platform's show states.
@@ -65,7 +67,7 @@ struct SettingEntry
 
 // The entries in the order in which both directions handle them: the program's twenty, then
 // those of the views it has grown since, which a file without them leaves as they are.
-inline constexpr std::array<SettingEntry, 34> SettingsTable{{
+inline constexpr std::array<SettingEntry, 36> SettingsTable{{
     {Setting::SearchExpression, u"搜索_表达式", ValueForm::PlainText},
     {Setting::SearchText, u"搜索_文本", ValueForm::LineBreakCodedText},
     {Setting::MatchExpression, u"替换_匹配表达式", ValueForm::PlainText},
@@ -100,4 +102,6 @@ inline constexpr std::array<SettingEntry, 34> SettingsTable{{
     {Setting::TestSetTop, u"测试窗口_顶边", ValueForm::DecimalInteger},
     {Setting::TestSetWidth, u"测试窗口_宽度", ValueForm::DecimalInteger},
     {Setting::TestSetHeight, u"测试窗口_高度", ValueForm::DecimalInteger},
+    {Setting::SearchTextFile, u"搜索_文本文件", ValueForm::PlainText},
+    {Setting::ReplaceTextFile, u"替换_文本文件", ValueForm::PlainText},
 }};

@@ -396,6 +396,7 @@ private slots:
     // A row's tooltip says where its match lies, in characters: a surrogate pair is one.
     void rowTooltipGivesTheMatchDetails()
     {
+        showPage(0);
         m_bench->setQuietly(editBox(w(), "搜索文本"), QStringLiteral("x\n\U0001F600 ab ab"));
         Workbench::type(editBox(w(), "表达式"), QStringLiteral("ab"));
         ReportList* table = reportList(w(), "搜索结果");
@@ -407,6 +408,41 @@ private slots:
         QApplication::sendEvent(table->viewport(), &help);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("起始位置 4，长度 2，行号 2，列号 3"));
         QToolTip::hideText();
+
+        // The current row's details stand at the right end of the result header while it is
+        // selected, and go with the selection and with the next run.
+        FormLabel* details = formLabel(w(), "匹配详情");
+        QVERIFY(!details->isVisibleTo(table->window()));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(1, 0)).center());
+        QVERIFY(details->isVisibleTo(table->window()));
+        QCOMPARE(details->text(), QStringLiteral("第2项：第2行第6列，起7，长2"));
+        QCOMPARE(details->toolTip(), QStringLiteral("起始位置 7，长度 2，行号 2，列号 6"));
+        const FormLabel* header = formLabel(w(), "标签3");
+        QVERIFY(header->captionRect().right() < details->x());
+        table->clearSelection();
+        QVERIFY(!details->isVisibleTo(table->window()));
+        table->selectRow(0);
+        QVERIFY(details->isVisibleTo(table->window()));
+        Workbench::type(editBox(w(), "表达式"), QStringLiteral("c"));
+        QVERIFY(!details->isVisibleTo(table->window()));
+    }
+
+    // A zoom fits the columns again to the cells' texts at the new font.
+    void zoomFitsTheColumnsAgain()
+    {
+        showPage(0);
+        m_bench->setQuietly(editBox(w(), "搜索文本"), QStringLiteral("a rather long match text"));
+        Workbench::type(editBox(w(), "表达式"), QStringLiteral(".+"));
+        ReportList* table = reportList(w(), "搜索结果");
+        const int before = table->columnWidth(1);
+        for (int i = 0; i < 4; ++i)
+            keys(QKeyCombination(Qt::ControlModifier, Qt::Key_Equal));
+        QVERIFY2(table->columnWidth(1) > before, qPrintable(QString::number(table->columnWidth(1))));
+        QVERIFY(table->columnWidth(1) >=
+                table->fontMetrics().horizontalAdvance(QStringLiteral("a rather long match text")));
+        keys(QKeyCombination(Qt::ControlModifier, Qt::Key_0));
+        QCOMPARE(table->columnWidth(1), before);
     }
 };
 

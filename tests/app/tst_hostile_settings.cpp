@@ -4,6 +4,7 @@
 // that cannot be written go to the user's own file; a text too large for the file keeps its old
 // value, the rest is saved, and the user is told.
 #include "AppGlobals.h"
+#include "BoxFileOpener.h"
 #include "FileBytes.h"
 #include "FormParts.h"
 #include "IniFile.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -182,6 +184,47 @@ private slots:
         QCOMPARE(restoredState(*again), expected);
         m_notices.clear();
         QVERIFY(closesQuietly(*again));
+    }
+
+    // A text too large for the file that is still exactly the file it was opened from: the
+    // settings name the file, the next start opens it again, and once the box holds a text of
+    // the user's own the name goes.
+    void openedFileTooLargeIsNamedAndOpenedAgain()
+    {
+        const QString big = m_dir->filePath(QStringLiteral("大日志.log"));
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray line = QByteArray(99, 'x') + '\n';
+            QVERIFY(file.write(line.repeated(IniFileMaxBytes / line.size() + 1)) > IniFileMaxBytes);
+        }
+        const qsizetype length = QFileInfo(big).size();
+        {
+            auto w = start(m_path);
+            checkBox(*w, "自动预览")->setChecked(false);
+            QSignalSpy opened(w->searchPage().fileOpener(), &BoxFileOpener::opened);
+            w->searchPage().fileOpener()->open(big);
+            QVERIFY(opened.wait(60000));
+            QVERIFY(w->close());
+        }
+        QCOMPARE(m_notices.size(), 1);
+        QVERIFY2(m_notices[0].contains(QDir::toNativeSeparators(big)), qPrintable(m_notices[0]));
+        QVERIFY(QFileInfo(m_path).size() < 8192);
+        m_notices.clear();
+        {
+            auto again = start(m_path);
+            QSignalSpy opened(again->searchPage().fileOpener(), &BoxFileOpener::opened);
+            QVERIFY(opened.wait(60000));
+            QCOMPARE(editBox(*again, "搜索文本")->text().size(), length);
+            // The user's own text fits: it is kept, and the file is no longer named.
+            editBox(*again, "搜索文本")->setPlainText(QStringLiteral("mine"));
+            QVERIFY(closesQuietly(*again));
+        }
+        auto third = start(m_path);
+        QSignalSpy opened(third->searchPage().fileOpener(), &BoxFileOpener::opened);
+        QVERIFY(!opened.wait(300));
+        QCOMPARE(editBox(*third, "搜索文本")->text(), QStringLiteral("mine"));
+        QVERIFY(closesQuietly(*third));
     }
 
     // A damaged file: the entries it holds readably and the design values for the rest; the
