@@ -160,6 +160,9 @@ void TestTraceSteps::stepSequences_data()
         << "b" << 0
         << "iter1(*)@0 enter(()@0 iter1(?)@0 fail(a)@0 *giveback0(?)@0 leave())@0[0-0] empty(*)@0 "
            "*giveback0(*)@0[-] char(b)@0 success@1";
+    QTest::newRow("class under a lazy counted quantifier")
+        << "[ab]{2,3}?c"
+        << "abc" << 0 << "iter1({2,3}?)@0 char([ab])@0 iter2({2,3}?)@1 char([ab])@1 char(c)@2 success@3";
     QTest::newRow("anchors and boundaries from a later start")
         << "\\b\\w$"
         << "a b" << 2 << "held(\\b)@2 char(\\w)@2 held($)@3 success@3";
