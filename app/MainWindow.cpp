@@ -2,6 +2,8 @@
 
 #include "AppGlobals.h"
 #include "ClassicCatalogueView.h"
+#include "DebuggerWindow.h"
+#include "DebuggerWiring.h"
 #include "EventWiring.h"
 #include "ExplanationWindow.h"
 #include "ExplanationWiring.h"
@@ -40,6 +42,7 @@ struct MainWindow::Parts
     ViewOptions* viewOptions = nullptr;
     ExplanationWindow* explanation = nullptr;
     TestSetWindow* testSet = nullptr;
+    DebuggerWindow* debugger = nullptr;
 
     // The rectangles of FormGeometry outside the box sections, with their components; the three
     // page frames share one rectangle (the layout keeps them equal, so reading any gives it).
@@ -75,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_uni
     connectReferenceAids(*this);
     wireExplanation(*this);
     wireTestSets(*this);
+    wireDebugger(*this);
     useDesktopOpenerForTutorials();
     onCreated();
 }
@@ -111,6 +115,7 @@ void MainWindow::buildForm()
 
     p.explanation = new ExplanationWindow(this);
     p.testSet = new TestSetWindow(this);
+    p.debugger = new DebuggerWindow(this);
 
     for (SplitterBar* bar : splitterBars())
         connect(bar, &SplitterBar::dragged, this,
@@ -155,6 +160,11 @@ ExplanationWindow& MainWindow::explanationWindow() const
 TestSetWindow& MainWindow::testSetWindow() const
 {
     return *m_parts->testSet;
+}
+
+DebuggerWindow& MainWindow::debuggerWindow() const
+{
+    return *m_parts->debugger;
 }
 
 WindowPlacement& MainWindow::placement() const

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DebuggerWindow;
 class EditBox;
 class ExplanationWindow;
 class OptionsBar;
@@ -78,6 +79,8 @@ public:
     ExplanationWindow& explanationWindow() const;
     // The tool window of the test set of the search page's expression.
     TestSetWindow& testSetWindow() const;
+    // The step debugger of the search page's expression.
+    DebuggerWindow& debuggerWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -14,8 +14,11 @@
 // and the per-line mode over a list of dates, and a test set with a failing case beside the
 // main window:
 //   <folder>/lines-mode.png, <folder>/testset-window.png
+// and the step debugger on a greedy match that backtracks, just after it gave a character back:
+//   <folder>/debugger-window.png
 
 #include "BoxFileOpener.h"
+#include "DebuggerWindow.h"
 #include "EditBox.h"
 #include "ExplanationWindow.h"
 #include "ExpressionAssist.h"
@@ -283,6 +286,31 @@ bool writeTestSetPictures(MainWindow& window, const QDir& folder)
     return ok;
 }
 
+// The greedy <(.+)> over two tags: .+ runs to the text's end and gives back until ">" fits.
+bool writeDebuggerPicture(MainWindow& window, const QDir& folder)
+{
+    window.pageTabs().setCurrentIndex(0);
+    SearchPage& page = window.searchPage();
+    page.subjectBox()->setPlainText(QStringLiteral("<a> 和 <b>"));
+    page.expressionBox()->setPlainText(QStringLiteral("<(.+)>"));
+    page.runs()->waitUntilShown();
+    DebuggerWindow& debugger = window.debuggerWindow();
+    debugger.debug(page.expressionBox()->text(), window.optionsBar().matchOptions(),
+                   page.subjectBox()->text(), 0);
+    debugger.runs()->waitUntilShown();
+    // The second backtrack gives one character back; the step after it closes the group on it.
+    debugger.nextBacktrack();
+    debugger.nextBacktrack();
+    debugger.stepForward();
+    window.move(8, window.y());
+    QApplication::processEvents();
+    debugger.setWanted(true);
+    QApplication::processEvents();
+    const bool ok = savePicture(composed(window, {&debugger}), folder, QStringLiteral("debugger-window.png"));
+    debugger.setWanted(false);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -325,6 +353,7 @@ int main(int argc, char** argv)
         ok = writeFilePictures(window, folder) && ok;
         ok = writeExplanationPictures(window, folder) && ok;
         ok = writeTestSetPictures(window, folder) && ok;
+        ok = writeDebuggerPicture(window, folder) && ok;
         window.close();
     }
     {
