@@ -4,6 +4,9 @@
 
 BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent)
 {
+    // One run at a time: a newer run starts once the given-up one has noticed its flag (the
+    // engine reads it a few hundred times a second) and dropped its result.
+    m_pool.setMaxThreadCount(1);
     m_progressTimer.setSingleShot(false);
     connect(&m_progressTimer, &QTimer::timeout, this, &BackgroundRun::tellProgress);
 }
@@ -18,18 +21,25 @@ BackgroundRun::~BackgroundRun()
 void BackgroundRun::start(Work work)
 {
     if (m_current) {
-        m_current->cancel = true;
+        m_current->givenUp = true;
+        m_current->control.cancel = true;
         m_current.reset();
         emit givenUp();
     }
-    auto job = std::make_shared<RunControl>();
+    auto job = std::make_shared<Job>();
     m_current = job;
     // Runs that follow one another while the progress shows keep it showing: its next telling
     // is about the newest run.
     if (!m_progressShown)
         m_progressTimer.start(ProgressDelayMs);
     m_pool.start([this, job, work = std::move(work)] {
-        std::function<void()> apply = work(*job);
+        std::function<void()> apply = work(job->control);
+        // What a given-up run found goes here, on the worker, not after a trip through the
+        // window's event queue.
+        if (job->givenUp) {
+            apply = nullptr;
+            return;
+        }
         QMetaObject::invokeMethod(
             this,
             [this, job, apply = std::move(apply)] {
@@ -49,7 +59,8 @@ void BackgroundRun::giveUp()
 {
     if (!m_current)
         return;
-    m_current->cancel = true;
+    m_current->givenUp = true;
+    m_current->control.cancel = true;
     m_current.reset();
     endProgress();
     emit givenUp();
@@ -58,12 +69,12 @@ void BackgroundRun::giveUp()
 void BackgroundRun::stop()
 {
     if (m_current)
-        m_current->cancel = true;
+        m_current->control.cancel = true;
 }
 
 bool BackgroundRun::stopping() const
 {
-    return m_current && m_current->cancel;
+    return m_current && m_current->control.cancel;
 }
 
 void BackgroundRun::tellProgress()
@@ -76,7 +87,7 @@ void BackgroundRun::tellProgress()
         m_progressShown = true;
         m_progressTimer.start(ProgressIntervalMs);
     }
-    emit progress(m_current->found.load(std::memory_order_relaxed));
+    emit progress(m_current->control.found.load(std::memory_order_relaxed));
 }
 
 void BackgroundRun::endProgress()

@@ -6,12 +6,16 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
+
 #include <functional>
 #include <memory>
 
 // The runs of one page, each on a worker thread, so that the window answers keys, paints and
 // closing while the engine works. The newest run wins: starting a run raises the cancel flag of
-// the one in progress, whose result is then never applied. The work of a run gets its run
+// the one in progress, whose result is then never applied. Runs go one at a time, and a given-up
+// run lets go of what it found on its worker before the next run starts: a page never holds the
+// matches of two runs at once. The work of a run gets its run
 // control (for the engine to read the flag from and write its count into) and returns what the
 // interface thread then applies in one step.
 class BackgroundRun : public QObject
@@ -62,10 +66,18 @@ signals:
     void progressEnded();
 
 private:
+    // A run's control, and whether it was given up (by a newer run or giveUp): then its result
+    // is dropped on the worker as soon as the engine returns.
+    struct Job
+    {
+        RunControl control;
+        std::atomic<bool> givenUp{false};
+    };
+
     void tellProgress();
     void endProgress();
 
-    std::shared_ptr<RunControl> m_current;
+    std::shared_ptr<Job> m_current;
     QTimer m_progressTimer;
     bool m_progressShown = false;
     QThreadPool m_pool;

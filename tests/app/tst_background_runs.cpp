@@ -4,11 +4,45 @@
 // known to be in progress; nothing is timed.
 #include "WorkbenchFixture.h"
 
+#include "BackgroundRun.h"
 #include "StandInEngines.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QThread>
 
 namespace {
+
+// Records, under a lock, the order in which runs start and their results go.
+class Journal
+{
+public:
+    void note(const QString& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_events << event;
+    }
+    QStringList events() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_events;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_events;
+};
+
+// A result that notes when it goes.
+struct Found
+{
+    Found(Journal* j, const QString& n) : journal(j), name(n) {}
+    Found(const Found&) = delete;
+    ~Found() { journal->note(name + QStringLiteral(" dropped")); }
+
+    Journal* journal;
+    QString name;
+};
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject
@@ -195,6 +229,35 @@ private slots:
         QCOMPARE(header->text(), title + QStringLiteral(" - 已停止"));
         QVERIFY(!stop->isVisible());
         QVERIFY(w().isVisible());
+    }
+
+    // A newer run starts only once the run it gave up has let go of what it found: the matches
+    // of two runs are never held at once. A run stopped by hand still shows its result.
+    void givenUpRunLetsGoBeforeTheNextStarts()
+    {
+        Journal journal;
+        BackgroundRun runs;
+        auto work = [&journal](const QString& name) {
+            return [&journal, name](RunControl& control) -> std::function<void()> {
+                journal.note(name + QStringLiteral(" started"));
+                auto found = std::make_shared<Found>(&journal, name);
+                while (!control.cancel)
+                    QThread::msleep(1);
+                return [found, &journal, name] { journal.note(name + QStringLiteral(" shown")); };
+            };
+        };
+        runs.start(work(QStringLiteral("first")));
+        QTRY_COMPARE(journal.events(), QStringList{QStringLiteral("first started")});
+        runs.start(work(QStringLiteral("second")));
+        QTRY_COMPARE(journal.events().size(), 3);
+        QCOMPARE(journal.events(),
+                 (QStringList{QStringLiteral("first started"), QStringLiteral("first dropped"),
+                              QStringLiteral("second started")}));
+        runs.stop();
+        runs.waitUntilShown();
+        QTRY_COMPARE(journal.events().size(), 5);
+        QCOMPARE(journal.events().mid(3),
+                 (QStringList{QStringLiteral("second shown"), QStringLiteral("second dropped")}));
     }
 
     // Closing while a run waits saves the settings at once; the window then goes without the
