@@ -55,16 +55,6 @@ QString span(QStringView text, const char* style)
                : QStringLiteral("<span style=\"%1\">%2</span>").arg(QLatin1String(style), html(text));
 }
 
-QPushButton* addButton(QHBoxLayout* row, const QString& text, const QString& name, const QString& tip)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 DebuggerWindow::DebuggerWindow(QWidget* mainWindow) : ToolWindow(mainWindow, DefaultSize, 1)
@@ -97,16 +87,16 @@ DebuggerWindow::DebuggerWindow(QWidget* mainWindow) : ToolWindow(mainWindow, Def
         label->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QHBoxLayout;
-    m_first = addButton(buttons, QStringLiteral("开头"), QStringLiteral("调试开头"),
-                        QStringLiteral("回到第一步（Home）"));
-    m_back = addButton(buttons, QStringLiteral("◀ 上一步"), QStringLiteral("调试上一步"),
-                       QStringLiteral("上一步（←）"));
-    m_forward = addButton(buttons, QStringLiteral("下一步 ▶"), QStringLiteral("调试下一步"),
-                          QStringLiteral("下一步（→）"));
-    m_backtrack = addButton(buttons, QStringLiteral("下一次回溯"), QStringLiteral("调试下一次回溯"),
-                            QStringLiteral("跳到下一个回溯的步骤（B）"));
-    m_last = addButton(buttons, QStringLiteral("结尾"), QStringLiteral("调试结尾"),
-                       QStringLiteral("跳到最后一步（End）"));
+    m_first = addToolButton(buttons, QStringLiteral("开头"), QStringLiteral("调试开头"),
+                            QStringLiteral("回到第一步（Home）"));
+    m_back = addToolButton(buttons, QStringLiteral("◀ 上一步"), QStringLiteral("调试上一步"),
+                           QStringLiteral("上一步（←）"));
+    m_forward = addToolButton(buttons, QStringLiteral("下一步 ▶"), QStringLiteral("调试下一步"),
+                              QStringLiteral("下一步（→）"));
+    m_backtrack = addToolButton(buttons, QStringLiteral("下一次回溯"), QStringLiteral("调试下一次回溯"),
+                                QStringLiteral("跳到下一个回溯的步骤（B）"));
+    m_last = addToolButton(buttons, QStringLiteral("结尾"), QStringLiteral("调试结尾"),
+                           QStringLiteral("跳到最后一步（End）"));
     m_first->setShortcut(Qt::Key_Home);
     m_back->setShortcut(Qt::Key_Left);
     m_forward->setShortcut(Qt::Key_Right);

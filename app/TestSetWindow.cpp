@@ -87,16 +87,6 @@ protected:
     }
 };
 
-QPushButton* addButton(QHBoxLayout* row, const QString& text, const QString& name, const QString& tip)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TestSetWindow::TestSetWindow(QWidget* mainWindow) : ToolWindow(mainWindow, DefaultSize, 1)
@@ -108,17 +98,17 @@ TestSetWindow::TestSetWindow(QWidget* mainWindow) : ToolWindow(mainWindow, Defau
     m_caption->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* add = addButton(buttons, QStringLiteral("添加用例"), QStringLiteral("添加用例"),
-                                 QStringLiteral("把“要搜索的文本”中选中的每一行加为应匹配的用例；"
-                                                "没有选中时加一个空用例"));
-    QPushButton* remove = addButton(buttons, QStringLiteral("删除用例"), QStringLiteral("删除用例"),
-                                    QStringLiteral("删除选中的用例"));
-    QPushButton* open = addButton(buttons, QStringLiteral("打开…"), QStringLiteral("打开测试集"),
-                                  QStringLiteral("打开测试集文件：用例、表达式和选项一起载入"));
-    QPushButton* save = addButton(buttons, QStringLiteral("保存…"), QStringLiteral("保存测试集"),
-                                  QStringLiteral("把用例连同当前的表达式和选项保存为测试集文件"));
+    QPushButton* add = addToolButton(buttons, QStringLiteral("添加用例"), QStringLiteral("添加用例"),
+                                     QStringLiteral("把“要搜索的文本”中选中的每一行加为应匹配的用例；"
+                                                    "没有选中时加一个空用例"));
+    QPushButton* remove = addToolButton(buttons, QStringLiteral("删除用例"), QStringLiteral("删除用例"),
+                                        QStringLiteral("删除选中的用例"));
+    QPushButton* open = addToolButton(buttons, QStringLiteral("打开…"), QStringLiteral("打开测试集"),
+                                      QStringLiteral("打开测试集文件：用例、表达式和选项一起载入"));
+    QPushButton* save = addToolButton(buttons, QStringLiteral("保存…"), QStringLiteral("保存测试集"),
+                                      QStringLiteral("把用例连同当前的表达式和选项保存为测试集文件"));
     m_offered =
-        addButton(buttons, QStringLiteral("载入目录测试集"), QStringLiteral("载入目录测试集"), QString());
+        addToolButton(buttons, QStringLiteral("载入目录测试集"), QStringLiteral("载入目录测试集"), QString());
     m_offered->hide();
     buttons->addStretch();
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -77,6 +79,17 @@ QRect ToolWindow::placeBesideMainWindow() const
     place.moveTop(std::clamp(place.top(), available.top(),
                              std::max(available.top(), available.bottom() - place.height())));
     return place;
+}
+
+QPushButton* ToolWindow::addToolButton(QHBoxLayout* row, const QString& text, const QString& name,
+                                       const QString& tip)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
 }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)

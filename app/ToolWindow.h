@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QWidget>
 
+class QHBoxLayout;
+class QPushButton;
+
 // A tool window beside the main window (the explanation, the test set): it is shown while the
 // user wants it and the main window is shown, takes no focus when it appears, and keeps the place
 // the user gave it, which the settings store. A place too small to read or on no screen gives
@@ -34,6 +37,10 @@ signals:
     void wantedChanged(bool wanted);
 
 protected:
+    // A push button at the end of a row of the window's buttons, named and explained; Enter in
+    // the window does not press it.
+    static QPushButton* addToolButton(QHBoxLayout* row, const QString& text, const QString& name,
+                                      const QString& tip);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     QWidget* mainWindow() const { return m_mainWindow; }
