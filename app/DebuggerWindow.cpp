@@ -200,7 +200,7 @@ QString DebuggerWindow::capturesText(const TraceStep* step) const
     const int groups = m_trace->program->groupCount();
     if (groups == 0)
         return QStringLiteral("没有捕获组");
-    QStringList parts;
+    QStringList shown;
     const std::span<const int> captures = step ? m_trace->captures(*step) : std::span<const int>();
     for (int g = 0; g < groups; ++g) {
         const int from = captures.empty() ? -1 : captures[std::size_t(2 * g)];
@@ -208,9 +208,9 @@ QString DebuggerWindow::capturesText(const TraceStep* step) const
         QString value = from < 0 ? QStringLiteral("未参与") : u'“' + m_text.mid(from, to - from) + u'”';
         if (value.size() > 30)
             value = value.left(29) + QStringLiteral("…”");
-        parts << QStringLiteral("(%1) %2").arg(g + 1).arg(value);
+        shown << QStringLiteral("(%1) %2").arg(g + 1).arg(value);
     }
-    return QStringLiteral("捕获：") + parts.join(QStringLiteral("，"));
+    return QStringLiteral("捕获：") + shown.join(QStringLiteral("，"));
 }
 
 void DebuggerWindow::refresh()

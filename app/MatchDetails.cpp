@@ -8,14 +8,25 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <utility>
+
+namespace {
+
+// Where match `row` begins and ends in its text, in one walk over the text up to its end.
+std::pair<TextPosition, TextPosition> matchPlace(const MatchCollection& matches, int row)
+{
+    TextPositionCursor cursor(matches.subject());
+    const TextPosition start = cursor.at(matches.start(row));
+    return {start, cursor.at(matches.end(row))};
+}
+
+} // namespace
+
 QString matchDetailsText(const MatchCollection& matches, int row)
 {
     if (row < 0 || row >= matches.count())
         return QString();
-    // One walk over the text up to the match's end.
-    TextPositionCursor cursor(matches.subject());
-    const TextPosition start = cursor.at(matches.start(row));
-    const TextPosition end = cursor.at(matches.end(row));
+    const auto [start, end] = matchPlace(matches, row);
     return QStringLiteral("起始位置 %1，长度 %2，行号 %3，列号 %4")
         .arg(start.character)
         .arg(end.character - start.character)
@@ -27,9 +38,7 @@ QString matchDetailsCaption(const MatchCollection& matches, int row)
 {
     if (row < 0 || row >= matches.count())
         return QString();
-    TextPositionCursor cursor(matches.subject());
-    const TextPosition start = cursor.at(matches.start(row));
-    const TextPosition end = cursor.at(matches.end(row));
+    const auto [start, end] = matchPlace(matches, row);
     return QStringLiteral("第%1项：第%2行第%3列，起%4，长%5")
         .arg(row + 1)
         .arg(start.line)
