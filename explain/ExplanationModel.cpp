@@ -86,9 +86,11 @@ QVariant ExplanationModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case SourceColumn:
-        return QStringLiteral("写法");
+        //: Column title: the construct as the expression writes it
+        return tr("写法");
     case DescriptionColumn:
-        return QStringLiteral("说明");
+        //: Column title: what the construct matches
+        return tr("说明");
     default:
         return {};
     }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The Chinese texts of an explanation, made when a view asks for them: a view shows only a
+// The texts of an explanation, made when a view asks for them and translated then: a view shows only a
 // few lines at a time, so a long expression costs no text for the lines out of sight.
 namespace Explain {
 

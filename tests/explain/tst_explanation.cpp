@@ -1,7 +1,9 @@
-// The explanation of an expression: its tree for catalogue expressions, the hover texts, and
-// group numbers that are the engine's sub-match numbers for every catalogue expression.
+// The explanation of an expression: its tree for catalogue expressions, the hover texts, group
+// numbers that are the engine's sub-match numbers for every catalogue expression, and every text
+// going through the translator.
 #include "ExplanationText.h"
 #include "ExpressionAnalysis.h"
+#include "PseudoTranslation.h"
 #include "ReferenceTexts.h"
 #include "RegexEngine.h"
 #include "SearchRun.h"
@@ -259,6 +261,74 @@ private slots:
         if (expected == QLatin1String(Rejection))
             expected = rejectionText(pattern);
         QCOMPARE(tokenTip(a, token), expected);
+    }
+
+    // Every kind of line and tip, in another language: nothing Chinese is left but the
+    // expression's own characters, and the quoted characters a line names.
+    void translatedTexts_data()
+    {
+        QTest::addColumn<QString>("pattern");
+
+        const char* const rows[][2] = {
+            {"characters, runs and stray brackets", "ab{ a} ] x{,3}"},
+            {"a long run", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"},
+            {"Chinese text", "开头([\\s\\S]*?)结尾"},
+            {"character escapes", "\\f\\n\\r\\t\\v\\x41\\xZ\\u4e00\\uZZ\\cA\\c1\\0\\012"},
+            {"escapes that stand for themselves", "\\.\\q\\<\\>\\#\\ \\8\\9\\1"},
+            {"characters named rather than shown",
+             "\\x00\\x08\\x0b\\x7f\\x85\\u00a0\\u3000\\u2028\\u2029\\u2003\\ud83d\\u0378 "},
+            {"class escapes", "\\d\\D\\w\\W\\s\\S"},
+            {"classes", "[abc][^a][^][][\\d\\D\\w\\W\\s\\S][A-z][\\u4e00-\\u9fa5][abcdefghijk][^\\n]"},
+            {"an unclosed class", "[ab"},
+            {"anchors and boundaries", "^.$\\b\\B"},
+            {"groups and lookaheads", "(a)(?=b)(?!c)(?:d|e)((f)+)*(g)+"},
+            {"back-references", "(a)\\1(b\\2)"},
+            {"quantifiers", "a*b+c?d{3}e{0}f{1}g{2,}h{2,5}i*?j{1,1}k??"},
+            {"empty branches", "a||b"},
+            {"an unclosed group", "(a|b"},
+            {"a stray parenthesis", "a)"},
+            {"a rejected quantifier", "a{3,1}"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[1]);
+        for (const TablePair& row : parseTableText(ClassicCatalogueText())) {
+            if (!row.second.isEmpty())
+                QTest::newRow(qPrintable(row.first)) << row.second;
+        }
+    }
+
+    void translatedTexts()
+    {
+        QFETCH(QString, pattern);
+        PseudoTranslation english;
+        RegexEngine engine;
+        engine.setPattern(pattern);
+        const RegexStatus status = engine.check();
+        // The engine's own message about a rejected expression is not this library's text.
+        const QString rejection = status.ok() ? QString() : describeRejection(status);
+        auto check = [&pattern, &rejection](const QString& text) {
+            QVERIFY2(PseudoTranslation::translatedIn(text, "ExplanationText"), qPrintable(text));
+            QString rest = text;
+            if (!rejection.isEmpty())
+                rest.remove(rejection);
+            for (QChar c : pattern)
+                rest.remove(c);
+            QVERIFY2(PseudoTranslation::untranslated(rest).isEmpty(), qPrintable(text));
+        };
+        for (const bool ignoreCase : {false, true}) {
+            for (const bool multiline : {false, true}) {
+                const ExpressionAnalysis a =
+                    ExpressionAnalysis::of(pattern, ExplainOptions{ignoreCase, multiline});
+                QVERIFY(!a.lines().empty());
+                for (int line = 0; line < int(a.lines().size()); ++line)
+                    check(lineText(a, line));
+                for (int token = 0; token < int(a.tokens().size()); ++token) {
+                    const QString tip = tokenTip(a, token);
+                    if (!tip.isEmpty())
+                        check(tip);
+                }
+            }
+        }
     }
 
     // The last line of a rejected expression says why, and an empty one has no line at all.
