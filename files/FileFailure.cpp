@@ -1,5 +1,7 @@
 #include "FileFailure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 FileFailure failureFromErrno(int error)
@@ -38,31 +40,37 @@ QString describeFileFailure(FileFailure failure, FileDirection direction, const 
     case FileFailure::None:
         return {};
     case FileFailure::Missing:
-        return reading ? QStringLiteral("文件不存在") : QStringLiteral("保存位置的文件夹不存在");
+        return reading ? QCoreApplication::translate("FileFailure", "文件不存在")
+                       : QCoreApplication::translate("FileFailure", "保存位置的文件夹不存在");
     case FileFailure::IsDirectory:
-        return QStringLiteral("这是一个文件夹，不是文件");
+        return QCoreApplication::translate("FileFailure", "这是一个文件夹，不是文件");
     case FileFailure::NotRegularFile:
-        return QStringLiteral("这不是普通文件（可能是管道、设备或套接字）");
+        return QCoreApplication::translate("FileFailure", "这不是普通文件（可能是管道、设备或套接字）");
     case FileFailure::PermissionDenied:
-        return reading ? QStringLiteral("没有读取这个文件的权限") : QStringLiteral("没有写入这个位置的权限");
+        return reading ? QCoreApplication::translate("FileFailure", "没有读取这个文件的权限")
+                       : QCoreApplication::translate("FileFailure", "没有写入这个位置的权限");
     case FileFailure::TooLarge:
-        return detail.isEmpty() ? QStringLiteral("文件太大") : QStringLiteral("文件太大（%1）").arg(detail);
+        return detail.isEmpty() ? QCoreApplication::translate("FileFailure", "文件太大")
+                                : QCoreApplication::translate("FileFailure", "文件太大（%1）").arg(detail);
     case FileFailure::OutOfMemory:
-        return QStringLiteral("内存不足，装不下这个文件");
+        return QCoreApplication::translate("FileFailure", "内存不足，装不下这个文件");
     case FileFailure::Binary:
-        return QStringLiteral("这是二进制文件（开头含有空字节），不能作为文本打开");
+        return QCoreApplication::translate("FileFailure",
+                                           "这是二进制文件（开头含有空字节），不能作为文本打开");
     case FileFailure::NoSpace:
-        return QStringLiteral("磁盘空间不足");
+        return QCoreApplication::translate("FileFailure", "磁盘空间不足");
     case FileFailure::ReadOnlyFileSystem:
-        return QStringLiteral("这个位置是只读的");
+        return QCoreApplication::translate("FileFailure", "这个位置是只读的");
     case FileFailure::Unencodable:
-        return QStringLiteral("文本中有无法用 %1 编码保存的字符").arg(detail);
+        return QCoreApplication::translate("FileFailure", "文本中有无法用 %1 编码保存的字符").arg(detail);
     case FileFailure::IoError:
-        return detail.isEmpty()
-                   ? (reading ? QStringLiteral("读取出错") : QStringLiteral("写入出错"))
-                   : (reading ? QStringLiteral("读取出错：%1") : QStringLiteral("写入出错：%1")).arg(detail);
+        return detail.isEmpty() ? (reading ? QCoreApplication::translate("FileFailure", "读取出错")
+                                           : QCoreApplication::translate("FileFailure", "写入出错"))
+                                : (reading ? QCoreApplication::translate("FileFailure", "读取出错：%1")
+                                           : QCoreApplication::translate("FileFailure", "写入出错：%1"))
+                                      .arg(detail);
     case FileFailure::Cancelled:
-        return QStringLiteral("已取消");
+        return QCoreApplication::translate("FileFailure", "已取消");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "TextFileReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -81,10 +82,13 @@ TextFileContents failedWithErrno(int error)
                   failure == FileFailure::IoError ? QString::fromLocal8Bit(std::strerror(error)) : QString());
 }
 
+// A size in the units of the window's language ("11 字节", "16.0 MB"): the locale that names
+// them is chosen by the translation, whatever the system's locale.
 QString sizeText(qint64 bytes)
 {
-    return QLocale(QLocale::Chinese, QLocale::China)
-        .formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    //: The locale whose unit names a file's size: this translation's own, e.g. en_US
+    const QLocale units(QCoreApplication::translate("TextFileReader", "zh_CN"));
+    return units.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 enum class PassEnd
@@ -215,9 +219,12 @@ TextFileContents readTextFile(const QString& path, const FileProgress& progress,
     if (!S_ISREG(status.st_mode))
         return failed(FileFailure::NotRegularFile);
     const qint64 size = status.st_size;
-    const QString limitText = QStringLiteral("最多能打开 %1").arg(sizeText(limits.maxBytes));
+    const QString limitText =
+        QCoreApplication::translate("TextFileReader", "最多能打开 %1").arg(sizeText(limits.maxBytes));
     if (size > limits.maxBytes)
-        return failed(FileFailure::TooLarge, sizeText(size) + QStringLiteral("，") + limitText);
+        //: %1 is the file's size, %2 says how large a file may be
+        return failed(FileFailure::TooLarge,
+                      QCoreApplication::translate("TextFileReader", "%1，%2").arg(sizeText(size), limitText));
 
     TextFileContents contents;
     try {
@@ -268,7 +275,7 @@ TextFileContents readTextFile(const QString& path, const FileProgress& progress,
 
 QString describeReadFailure(const QString& path, const TextFileContents& contents)
 {
-    return QStringLiteral("无法打开“%1”：%2")
+    return QCoreApplication::translate("TextFileReader", "无法打开“%1”：%2")
         .arg(QFileInfo(path).fileName(),
              describeFileFailure(contents.failure, FileDirection::Reading, contents.detail));
 }

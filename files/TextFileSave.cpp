@@ -2,6 +2,7 @@
 
 #include "AtomicFileWriter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -41,7 +42,7 @@ FileWriteResult saveTextFile(const QString& path, QStringView text, TextEncoding
 
 QString describeSaveFailure(const QString& path, const FileWriteResult& result)
 {
-    return QStringLiteral("无法保存“%1”：%2")
+    return QCoreApplication::translate("TextFileSave", "无法保存“%1”：%2")
         .arg(QFileInfo(path).fileName(),
              describeFileFailure(result.failure, FileDirection::Writing, result.detail));
 }

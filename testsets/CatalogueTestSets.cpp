@@ -2,14 +2,13 @@
 
 #include "TestSetFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
-QString catalogueTestSetDirectory()
-{
-    return QStringLiteral(":/testsets/catalogue");
-}
+namespace {
 
-QList<TestSet> catalogueTestSets()
+// The sets as their files hold them, titled in Chinese.
+QList<TestSet> setsAsWritten()
 {
     QList<TestSet> sets;
     const QDir directory(catalogueTestSetDirectory());
@@ -23,11 +22,35 @@ QList<TestSet> catalogueTestSets()
     return sets;
 }
 
+} // namespace
+
+QString catalogueTestSetDirectory()
+{
+    return QStringLiteral(":/testsets/catalogue");
+}
+
+QString catalogueTitle(const QString& source)
+{
+    return QCoreApplication::translate("ClassicCatalogue", source.toUtf8().constData());
+}
+
+QList<TestSet> catalogueTestSets()
+{
+    QList<TestSet> sets = setsAsWritten();
+    for (TestSet& set : sets)
+        set.title = catalogueTitle(set.title);
+    return sets;
+}
+
 std::optional<TestSet> catalogueTestSet(const QString& title)
 {
-    for (TestSet& set : catalogueTestSets()) {
-        if (set.title == title)
+    for (TestSet& set : setsAsWritten()) {
+        // The Chinese title names the item too: a set saved in another language is still known.
+        const QString shown = catalogueTitle(set.title);
+        if (shown == title || set.title == title) {
+            set.title = shown;
             return std::move(set);
+        }
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "LineSearch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 LineSearch LineSearch::run(const QString& pattern, const MatchOptions& options, const QString& text,
@@ -9,7 +11,8 @@ LineSearch LineSearch::run(const QString& pattern, const MatchOptions& options, 
     search.m_lines = splitLines(text);
     const std::unique_ptr<RegexEngine> engine = factory ? factory() : nullptr;
     if (!engine) {
-        search.m_status = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则引擎")};
+        search.m_status = {RegexFailure::Engine, -1,
+                           QCoreApplication::translate("LineSearch", "无法创建正则引擎")};
         return search;
     }
     engine->setIgnoreCase(options.ignoreCase);

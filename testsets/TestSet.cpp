@@ -1,5 +1,7 @@
 #include "TestSet.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qsizetype QuotedLength = 40;
@@ -8,15 +10,21 @@ constexpr qsizetype QuotedLength = 40;
 QString subMatchMismatch(const SubMatchList& expected, const SubMatchList& actual)
 {
     if (expected.size() != actual.size())
-        return QStringLiteral("应有%1个子匹配，实际有%2个").arg(expected.size()).arg(actual.size());
+        return QCoreApplication::translate("TestSet", "应有%1个子匹配，实际有%2个")
+            .arg(expected.size())
+            .arg(actual.size());
     for (qsizetype j = 0; j < expected.size(); ++j) {
         if (expected[j] == actual[j])
             continue;
         const QString should =
-            expected[j] ? QStringLiteral("应为") + QuotedText(*expected[j]) : QStringLiteral("应未参与匹配");
+            expected[j] ? QCoreApplication::translate("TestSet", "应为%1").arg(QuotedText(*expected[j]))
+                        : QCoreApplication::translate("TestSet", "应未参与匹配");
         const QString is =
-            actual[j] ? QStringLiteral("实际为") + QuotedText(*actual[j]) : QStringLiteral("实际未参与匹配");
-        return QStringLiteral("子匹配 (%1) %2，%3").arg(j + 1).arg(should, is);
+            actual[j] ? QCoreApplication::translate("TestSet", "实际为%1").arg(QuotedText(*actual[j]))
+                      : QCoreApplication::translate("TestSet", "实际未参与匹配");
+        //: %1 numbers the sub-match, %2 says what it should be, %3 what it is
+        return QCoreApplication::translate("TestSet", "子匹配 (%1) %2，%3")
+            .arg(QString::number(j + 1), should, is);
     }
     return {};
 }
@@ -66,12 +74,14 @@ QString TestCase::mismatch(const CaseOutcome& outcome) const
     if (expect == Expect::NoMatch) {
         if (!outcome.matched)
             return {};
-        return QStringLiteral("不应匹配，实际匹配到") + QuotedText(outcome.match);
+        return QCoreApplication::translate("TestSet", "不应匹配，实际匹配到%1")
+            .arg(QuotedText(outcome.match));
     }
     if (!outcome.matched)
-        return QStringLiteral("应匹配，实际没有匹配");
+        return QCoreApplication::translate("TestSet", "应匹配，实际没有匹配");
     if (match && *match != outcome.match)
-        return QStringLiteral("应匹配到%1，实际匹配到%2").arg(QuotedText(*match), QuotedText(outcome.match));
+        return QCoreApplication::translate("TestSet", "应匹配到%1，实际匹配到%2")
+            .arg(QuotedText(*match), QuotedText(outcome.match));
     if (subMatches)
         return subMatchMismatch(*subMatches, outcome.subMatches);
     return {};

@@ -1,5 +1,6 @@
 #include "TestSetFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,41 +19,63 @@ QString member(const QString& name)
     return QChar(0x201C) + name + QChar(0x201D);
 }
 
+// An error with the place it is in: "第3行第7列：缺少逗号".
+QString placed(const QString& place, const QString& what)
+{
+    //: %1 is where in the file, %2 what is wrong there
+    return QCoreApplication::translate("TestSetFile", "%1：%2").arg(place, what);
+}
+
+QString missing(const QString& name)
+{
+    return QCoreApplication::translate("TestSetFile", "缺少%1").arg(member(name));
+}
+
+QString notObject(const QString& name)
+{
+    return QCoreApplication::translate("TestSetFile", "%1应为一个对象").arg(member(name));
+}
+
+QString notArray(const QString& name)
+{
+    return QCoreApplication::translate("TestSetFile", "%1应为数组").arg(member(name));
+}
+
 QString syntaxErrorText(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("对象没有结束，缺少 } 或逗号");
+        return QCoreApplication::translate("TestSetFile", "对象没有结束，缺少 } 或逗号");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("成员名后缺少冒号");
+        return QCoreApplication::translate("TestSetFile", "成员名后缺少冒号");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("数组没有结束，缺少 ] 或逗号");
+        return QCoreApplication::translate("TestSetFile", "数组没有结束，缺少 ] 或逗号");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("缺少逗号");
+        return QCoreApplication::translate("TestSetFile", "缺少逗号");
     case QJsonParseError::IllegalValue:
-        return QStringLiteral("这里不是合法的值");
+        return QCoreApplication::translate("TestSetFile", "这里不是合法的值");
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("文件在数字处意外结束");
+        return QCoreApplication::translate("TestSetFile", "文件在数字处意外结束");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("不合法的数字");
+        return QCoreApplication::translate("TestSetFile", "不合法的数字");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("不合法的转义序列");
+        return QCoreApplication::translate("TestSetFile", "不合法的转义序列");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("文本不是合法的 UTF-8");
+        return QCoreApplication::translate("TestSetFile", "文本不是合法的 UTF-8");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("文本没有结束，缺少右引号");
+        return QCoreApplication::translate("TestSetFile", "文本没有结束，缺少右引号");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("这里应是一个对象");
+        return QCoreApplication::translate("TestSetFile", "这里应是一个对象");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("嵌套层数过多");
+        return QCoreApplication::translate("TestSetFile", "嵌套层数过多");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("文件过大");
+        return QCoreApplication::translate("TestSetFile", "文件过大");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("JSON 结束后还有多余的内容");
+        return QCoreApplication::translate("TestSetFile", "JSON 结束后还有多余的内容");
     case QJsonParseError::NoError:
         break;
     }
-    return QStringLiteral("不是合法的 JSON");
+    return QCoreApplication::translate("TestSetFile", "不是合法的 JSON");
 }
 
 // "第L行第C列" of a byte offset: lines counted at LF, columns in characters from 1.
@@ -70,7 +93,7 @@ QString placeOf(const QByteArray& bytes, qsizetype offset)
             ++column;
         }
     }
-    return QStringLiteral("第%1行第%2列").arg(line).arg(column);
+    return QCoreApplication::translate("TestSetFile", "第%1行第%2列").arg(line).arg(column);
 }
 
 // Reads the members of one JSON object, recording the first error with the place it is in.
@@ -87,7 +110,7 @@ public:
     void fail(const QString& what)
     {
         if (m_error.isEmpty())
-            m_error = m_place.isEmpty() ? what : m_place + QStringLiteral("：") + what;
+            m_error = m_place.isEmpty() ? what : placed(m_place, what);
     }
 
     // Every member must be one of `known`.
@@ -95,7 +118,7 @@ public:
     {
         for (auto it = m_object.begin(); it != m_object.end() && !failed(); ++it) {
             if (std::find(known.begin(), known.end(), it.key()) == known.end())
-                fail(QStringLiteral("不认识的成员") + member(it.key()));
+                fail(QCoreApplication::translate("TestSetFile", "不认识的成员%1").arg(member(it.key())));
         }
     }
 
@@ -107,11 +130,11 @@ public:
         const QJsonValue v = m_object.value(name);
         if (v.isUndefined()) {
             if (required)
-                fail(QStringLiteral("缺少") + member(name));
+                fail(missing(name));
             return std::nullopt;
         }
         if (!v.isString()) {
-            fail(member(name) + QStringLiteral("应为文本"));
+            fail(QCoreApplication::translate("TestSetFile", "%1应为文本").arg(member(name)));
             return std::nullopt;
         }
         return v.toString();
@@ -123,7 +146,7 @@ public:
         if (v.isUndefined())
             return false;
         if (!v.isBool())
-            fail(member(name) + QStringLiteral("应为 true 或 false"));
+            fail(QCoreApplication::translate("TestSetFile", "%1应为 true 或 false").arg(member(name)));
         return v.toBool();
     }
 
@@ -134,7 +157,7 @@ public:
         if (v.isUndefined())
             return std::nullopt;
         if (!v.isArray()) {
-            fail(member(name) + QStringLiteral("应为数组"));
+            fail(notArray(name));
             return std::nullopt;
         }
         SubMatchList list;
@@ -146,7 +169,8 @@ public:
             } else if (item.isNull()) {
                 list.append(std::nullopt);
             } else {
-                fail(member(name) + QStringLiteral("的第%1项应为文本或 null").arg(j + 1));
+                fail(QCoreApplication::translate("TestSetFile", "%1的第%2项应为文本或 null")
+                         .arg(member(name), QString::number(j + 1)));
                 return std::nullopt;
             }
         }
@@ -161,9 +185,9 @@ private:
 
 std::optional<TestCase> readCase(const QJsonValue& value, qsizetype index, QString& error)
 {
-    const QString place = QStringLiteral("第%1个用例").arg(index + 1);
+    const QString place = QCoreApplication::translate("TestSetFile", "第%1个用例").arg(index + 1);
     if (!value.isObject()) {
-        error = place + QStringLiteral("：应为一个对象");
+        error = placed(place, QCoreApplication::translate("TestSetFile", "应为一个对象"));
         return std::nullopt;
     }
     const QJsonObject object = value.toObject();
@@ -181,8 +205,8 @@ std::optional<TestCase> readCase(const QJsonValue& value, qsizetype index, QStri
     } else if (*expect == QLatin1StringView("noMatch")) {
         testCase.expect = TestCase::Expect::NoMatch;
     } else {
-        r.fail(member(QStringLiteral("expect")) +
-               QStringLiteral("应为“match”（应匹配）或“noMatch”（不应匹配）"));
+        r.fail(QCoreApplication::translate("TestSetFile", "%1应为“match”（应匹配）或“noMatch”（不应匹配）")
+                   .arg(member(QStringLiteral("expect"))));
         return std::nullopt;
     }
     testCase.match = r.text(QStringLiteral("match"), false);
@@ -191,39 +215,42 @@ std::optional<TestCase> readCase(const QJsonValue& value, qsizetype index, QStri
     if (r.failed())
         return std::nullopt;
     if (testCase.expect == TestCase::Expect::NoMatch && (testCase.match || testCase.subMatches)) {
-        r.fail(QStringLiteral("不应匹配的用例不能有“match”或“subMatches”"));
+        r.fail(QCoreApplication::translate("TestSetFile", "不应匹配的用例不能有“match”或“subMatches”"));
         return std::nullopt;
     }
 
     const QJsonValue weakness = r.value(QStringLiteral("weakness"));
     if (!weakness.isUndefined()) {
         if (!weakness.isObject()) {
-            r.fail(member(QStringLiteral("weakness")) + QStringLiteral("应为一个对象"));
+            r.fail(notObject(QStringLiteral("weakness")));
             return std::nullopt;
         }
         const QJsonObject weakObject = weakness.toObject();
-        ObjectReader w(weakObject, place + QStringLiteral("的“weakness”"), error);
+        //: Where an error is: %1 is the case, e.g. 第2个用例
+        ObjectReader w(weakObject, QCoreApplication::translate("TestSetFile", "%1的“weakness”").arg(place),
+                       error);
         w.onlyMembers({QLatin1StringView("found"), QLatin1StringView("subMatches")});
         RecordedWeakness recorded;
         const QJsonValue found = w.value(QStringLiteral("found"));
         if (found.isUndefined())
-            w.fail(QStringLiteral("缺少“found”（实际找到的匹配，找不到时为 null）"));
+            w.fail(
+                QCoreApplication::translate("TestSetFile", "缺少“found”（实际找到的匹配，找不到时为 null）"));
         else if (found.isString())
             recorded.found = found.toString();
         else if (!found.isNull())
-            w.fail(QStringLiteral("“found”应为文本或 null"));
+            w.fail(QCoreApplication::translate("TestSetFile", "“found”应为文本或 null"));
         recorded.subMatches = w.subMatches(QStringLiteral("subMatches"));
         if (w.failed())
             return std::nullopt;
         if (!recorded.found && recorded.subMatches) {
-            w.fail(QStringLiteral("没有匹配时不能有“subMatches”"));
+            w.fail(QCoreApplication::translate("TestSetFile", "没有匹配时不能有“subMatches”"));
             return std::nullopt;
         }
         // The record must describe a failure: the outcome it records cannot meet the case.
         CaseOutcome outcome{recorded.found.has_value(), recorded.found.value_or(QString()),
                             recorded.subMatches.value_or(testCase.subMatches.value_or(SubMatchList()))};
         if (testCase.isMetBy(outcome)) {
-            r.fail(QStringLiteral("记录的弱点与期望相符，不是弱点"));
+            r.fail(QCoreApplication::translate("TestSetFile", "记录的弱点与期望相符，不是弱点"));
             return std::nullopt;
         }
         testCase.weakness = recorded;
@@ -268,35 +295,36 @@ TestSetParse parseTestSet(const QByteArray& json)
     if (bytes.startsWith("\xEF\xBB\xBF")) // a byte order mark, as some editors write
         bytes.remove(0, 3);
     if (bytes.trimmed().isEmpty()) {
-        result.error = QStringLiteral("文件是空的");
+        result.error = QCoreApplication::translate("TestSetFile", "文件是空的");
         return result;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error =
-            placeOf(bytes, parseError.offset) + QStringLiteral("：") + syntaxErrorText(parseError.error);
+        result.error = placed(placeOf(bytes, parseError.offset), syntaxErrorText(parseError.error));
         return result;
     }
     if (!document.isObject()) {
-        result.error = QStringLiteral("文件内容应为一个 JSON 对象");
+        result.error = QCoreApplication::translate("TestSetFile", "文件内容应为一个 JSON 对象");
         return result;
     }
     const QJsonObject object = document.object();
     QString& error = result.error;
     ObjectReader r(object, QString(), error);
     if (object.value(QStringLiteral("format")) != QJsonValue(FormatName)) {
-        r.fail(QStringLiteral("不是测试集文件（应有 \"format\": \"tarsel-testset\"）"));
+        r.fail(QCoreApplication::translate("TestSetFile",
+                                           "不是测试集文件（应有 \"format\": \"tarsel-testset\"）"));
         return result;
     }
     const QJsonValue version = object.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
         version.toInt() < 1) {
-        r.fail(member(QStringLiteral("version")) + QStringLiteral("应为正整数"));
+        r.fail(QCoreApplication::translate("TestSetFile", "%1应为正整数")
+                   .arg(member(QStringLiteral("version"))));
         return result;
     }
     if (version.toInt() > TestSetFormatVersion) {
-        r.fail(QStringLiteral("文件的版本是 %1，本程序只能读取版本 %2 的测试集")
+        r.fail(QCoreApplication::translate("TestSetFile", "文件的版本是 %1，本程序只能读取版本 %2 的测试集")
                    .arg(version.toInt())
                    .arg(TestSetFormatVersion));
         return result;
@@ -313,7 +341,7 @@ TestSetParse parseTestSet(const QByteArray& json)
     const QJsonValue options = object.value(QStringLiteral("options"));
     if (!options.isUndefined()) {
         if (!options.isObject()) {
-            r.fail(member(QStringLiteral("options")) + QStringLiteral("应为一个对象"));
+            r.fail(notObject(QStringLiteral("options")));
             return result;
         }
         const QJsonObject optionObject = options.toObject();
@@ -329,11 +357,11 @@ TestSetParse parseTestSet(const QByteArray& json)
 
     const QJsonValue cases = object.value(QStringLiteral("cases"));
     if (cases.isUndefined()) {
-        r.fail(QStringLiteral("缺少") + member(QStringLiteral("cases")));
+        r.fail(missing(QStringLiteral("cases")));
         return result;
     }
     if (!cases.isArray()) {
-        r.fail(member(QStringLiteral("cases")) + QStringLiteral("应为数组"));
+        r.fail(notArray(QStringLiteral("cases")));
         return result;
     }
     const QJsonArray array = cases.toArray();
@@ -407,28 +435,29 @@ TestSetParse readTestSetFile(const QString& path)
     TestSetParse result;
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.error = QStringLiteral("文件不存在");
+        result.error = QCoreApplication::translate("TestSetFile", "文件不存在");
         return result;
     }
     if (info.isDir()) {
-        result.error = QStringLiteral("这是一个文件夹，不是测试集文件");
+        result.error = QCoreApplication::translate("TestSetFile", "这是一个文件夹，不是测试集文件");
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error =
-            info.isReadable() ? QStringLiteral("无法打开文件") : QStringLiteral("没有读取这个文件的权限");
+        result.error = info.isReadable()
+                           ? QCoreApplication::translate("TestSetFile", "无法打开文件")
+                           : QCoreApplication::translate("TestSetFile", "没有读取这个文件的权限");
         return result;
     }
     // Read one byte past the bound: the size of a pipe or a device is not known in advance.
     const QByteArray bytes = file.read(MaxTestSetFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("读取文件时出错");
+        result.error = QCoreApplication::translate("TestSetFile", "读取文件时出错");
         return result;
     }
     if (bytes.size() > MaxTestSetFileBytes) {
-        result.error =
-            QStringLiteral("文件过大（超过 %1 MB），不是测试集文件").arg(MaxTestSetFileBytes / (1024 * 1024));
+        result.error = QCoreApplication::translate("TestSetFile", "文件过大（超过 %1 MB），不是测试集文件")
+                           .arg(MaxTestSetFileBytes / (1024 * 1024));
         return result;
     }
     return parseTestSet(bytes);
@@ -438,14 +467,14 @@ QString writeTestSetFile(const QString& path, const TestSet& set)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("这是一个文件夹，不能保存为测试集文件");
+        return QCoreApplication::translate("TestSetFile", "这是一个文件夹，不能保存为测试集文件");
     if (!info.dir().exists())
-        return QStringLiteral("保存的文件夹不存在");
+        return QCoreApplication::translate("TestSetFile", "保存的文件夹不存在");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("无法在这个文件夹里创建文件，可能没有写入权限");
+        return QCoreApplication::translate("TestSetFile", "无法在这个文件夹里创建文件，可能没有写入权限");
     const QByteArray bytes = serializeTestSet(set);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("写入文件时出错（磁盘可能已满）");
+        return QCoreApplication::translate("TestSetFile", "写入文件时出错（磁盘可能已满）");
     return {};
 }

@@ -2,8 +2,12 @@
 
 namespace {
 
-const QString MatchWord = QStringLiteral("应匹配");
-const QString NoMatchWord = QStringLiteral("不应匹配");
+// The Chinese word is taken in any language, so that an editor that offers it still works.
+bool isExpectWord(const QString& text, TestCase::Expect expect)
+{
+    const char* source = expect == TestCase::Expect::Match ? "应匹配" : "不应匹配";
+    return text == TestSetModel::expectWord(expect) || text == QString::fromUtf8(source);
+}
 
 QString tooltipOf(const TestCase& testCase, const CaseResult& result)
 {
@@ -16,6 +20,11 @@ QString tooltipOf(const TestCase& testCase, const CaseResult& result)
 }
 
 } // namespace
+
+QString TestSetModel::expectWord(TestCase::Expect expect)
+{
+    return expect == TestCase::Expect::Match ? tr("应匹配") : tr("不应匹配");
+}
 
 TestSetModel::TestSetModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -49,7 +58,7 @@ QVariant TestSetModel::data(const QModelIndex& index, int role) const
     case VerdictColumn:
         return waiting ? QStringLiteral("…") : verdictText(result.verdict);
     case ExpectColumn:
-        return testCase.expect == TestCase::Expect::Match ? MatchWord : NoMatchWord;
+        return expectWord(testCase.expect);
     case TextColumn:
         return testCase.text;
     case ExpectedMatchColumn:
@@ -57,7 +66,7 @@ QVariant TestSetModel::data(const QModelIndex& index, int role) const
     case ActualMatchColumn:
         if (waiting)
             return QStringLiteral("…");
-        return result.outcome.matched ? result.outcome.match : QStringLiteral("（没有匹配）");
+        return result.outcome.matched ? result.outcome.match : tr("（没有匹配）");
     default:
         return {};
     }
@@ -69,15 +78,15 @@ QVariant TestSetModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case VerdictColumn:
-        return QStringLiteral("结果");
+        return tr("结果");
     case ExpectColumn:
-        return QStringLiteral("期望");
+        return tr("期望");
     case TextColumn:
-        return QStringLiteral("测试文本");
+        return tr("测试文本");
     case ExpectedMatchColumn:
-        return QStringLiteral("期望匹配");
+        return tr("期望匹配");
     case ActualMatchColumn:
-        return QStringLiteral("实际匹配");
+        return tr("实际匹配");
     default:
         return {};
     }
@@ -103,9 +112,9 @@ bool TestSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const QString text = value.toString();
     switch (index.column()) {
     case ExpectColumn:
-        if (text == MatchWord) {
+        if (isExpectWord(text, TestCase::Expect::Match)) {
             edited.expect = TestCase::Expect::Match;
-        } else if (text == NoMatchWord) {
+        } else if (isExpectWord(text, TestCase::Expect::NoMatch)) {
             edited.expect = TestCase::Expect::NoMatch;
             // What a case that must not match could never use.
             edited.match.reset();

@@ -42,9 +42,12 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // 期望 takes "应匹配" or "不应匹配"; 测试文本 and 期望匹配 any text (an empty 期望匹配 asks
-    // for no particular match).
+    // 期望 takes one of the words expectWord() gives (or the Chinese word in any language);
+    // 测试文本 and 期望匹配 any text (an empty 期望匹配 asks for no particular match).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The word 期望 shows for an expectation, in the window's language: "应匹配", "不应匹配".
+    static QString expectWord(TestCase::Expect expect);
 
     // The expression and options the cases are judged against.
     void setExpression(const QString& expression, const MatchOptions& options);

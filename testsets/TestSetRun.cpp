@@ -1,5 +1,7 @@
 #include "TestSetRun.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -8,20 +10,22 @@ QString failureReason(const RegexStatus& failure)
 {
     if (const std::optional<QString> described = describeFailure(failure))
         return *described;
-    return failure.message.isEmpty() ? QStringLiteral("正则引擎出错") : failure.message;
+    return failure.message.isEmpty() ? QCoreApplication::translate("TestSetRun", "正则引擎出错")
+                                     : failure.message;
 }
 
 QString recordedText(const RecordedWeakness& weakness)
 {
     if (!weakness.found)
-        return QStringLiteral("没有匹配");
-    return QStringLiteral("匹配到") + QuotedText(*weakness.found);
+        return QCoreApplication::translate("TestSetRun", "没有匹配");
+    return QCoreApplication::translate("TestSetRun", "匹配到%1").arg(QuotedText(*weakness.found));
 }
 
 QString outcomeText(const CaseOutcome& outcome)
 {
-    return outcome.matched ? QStringLiteral("匹配到") + QuotedText(outcome.match)
-                           : QStringLiteral("没有匹配");
+    return outcome.matched
+               ? QCoreApplication::translate("TestSetRun", "匹配到%1").arg(QuotedText(outcome.match))
+               : QCoreApplication::translate("TestSetRun", "没有匹配");
 }
 
 CaseOutcome outcomeOf(const RangeMatches& found, int range)
@@ -57,10 +61,11 @@ CaseResult judge(const TestCase& testCase, const CaseOutcome& outcome)
         result.reason = mismatch;
     } else if (mismatch.isEmpty()) {
         result.verdict = CaseVerdict::WeaknessChanged;
-        result.reason = QStringLiteral("已知弱点不再出现：记录的是%1，现在通过").arg(recordedText(weakness));
+        result.reason = QCoreApplication::translate("TestSetRun", "已知弱点不再出现：记录的是%1，现在通过")
+                            .arg(recordedText(weakness));
     } else {
         result.verdict = CaseVerdict::WeaknessChanged;
-        result.reason = QStringLiteral("已知弱点的表现变了：记录的是%1，实际%2")
+        result.reason = QCoreApplication::translate("TestSetRun", "已知弱点的表现变了：记录的是%1，实际%2")
                             .arg(recordedText(weakness), outcomeText(outcome));
     }
     return result;
@@ -116,7 +121,8 @@ TestSetResults runTestCases(const QList<TestCase>& cases, const QString& express
         engine->setRunControl(nullptr);
         results.failure = engine->lastStatus();
     } else {
-        results.failure = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则引擎")};
+        results.failure = {RegexFailure::Engine, -1,
+                           QCoreApplication::translate("TestSetRun", "无法创建正则引擎")};
     }
     if (!found.matches && results.failure.ok())
         results.failure = {RegexFailure::Engine, -1, {}};
@@ -139,10 +145,14 @@ TestSetResults runTestSet(const TestSet& set, const RegexEngineFactory& factory)
 QString testSummaryCaption(const TestSetResults& results)
 {
     if (results.cases.isEmpty())
-        return QStringLiteral("测试：没有测试用例");
-    QString caption = QStringLiteral("测试：%1/%2 通过").arg(results.passed()).arg(results.cases.size());
+        return QCoreApplication::translate("TestSetRun", "测试：没有测试用例");
+    //: Shown in a label: keep it short
+    QString caption = QCoreApplication::translate("TestSetRun", "测试：%1/%2 通过")
+                          .arg(results.passed())
+                          .arg(results.cases.size());
     if (const int known = results.knownWeaknesses())
-        caption += QStringLiteral("，%1 项为已知弱点").arg(known);
+        caption = QCoreApplication::translate("TestSetRun", "%1，%2 项为已知弱点")
+                      .arg(caption, QString::number(known));
     return caption;
 }
 
@@ -150,13 +160,13 @@ QString verdictText(CaseVerdict verdict)
 {
     switch (verdict) {
     case CaseVerdict::Pass:
-        return QStringLiteral("通过");
+        return QCoreApplication::translate("TestSetRun", "通过");
     case CaseVerdict::Fail:
         break;
     case CaseVerdict::KnownWeakness:
-        return QStringLiteral("已知弱点");
+        return QCoreApplication::translate("TestSetRun", "已知弱点");
     case CaseVerdict::WeaknessChanged:
-        return QStringLiteral("弱点有变");
+        return QCoreApplication::translate("TestSetRun", "弱点有变");
     }
-    return QStringLiteral("未通过");
+    return QCoreApplication::translate("TestSetRun", "未通过");
 }

@@ -1,6 +1,7 @@
 // Opening real files: the encoding found, the text decoded across chunk boundaries of every size,
-// and each way a file can fail to be a readable text.
+// and each way a file can fail to be a readable text, in either language.
 #include "FileBytes.h"
+#include "PseudoTranslation.h"
 #include "TextFileLoader.h"
 #include "TextFileReader.h"
 #include "UnprivilegedFileAccess.h"
@@ -175,6 +176,41 @@ private slots:
                          QStringLiteral("无法打开“”：").size() + QFileInfo(path).fileName().size(),
                      qPrintable(message));
         }
+    }
+
+    // Every reason in another language, for reading and for writing, with the detail kept; the
+    // sizes of a file too large are named in that language too.
+    void failuresInAnotherLanguage()
+    {
+        PseudoTranslation english;
+        const QString detail = QStringLiteral("detail-text");
+        for (int f = int(FileFailure::Missing); f <= int(FileFailure::Cancelled); ++f) {
+            for (const FileDirection direction : {FileDirection::Reading, FileDirection::Writing}) {
+                const auto failure = FileFailure(f);
+                for (const QString& given : {QString(), detail}) {
+                    const QString text = describeFileFailure(failure, direction, given);
+                    QVERIFY2(PseudoTranslation::translatedIn(text, "FileFailure"), qPrintable(text));
+                    QVERIFY2(PseudoTranslation::untranslated(text).isEmpty(), qPrintable(text));
+                    if (!given.isEmpty() &&
+                        (failure == FileFailure::TooLarge || failure == FileFailure::Unencodable ||
+                         failure == FileFailure::IoError))
+                        QVERIFY2(text.contains(detail), qPrintable(text));
+                }
+            }
+        }
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("large.txt"));
+        QVERIFY(writeAll(path, "eleven byte"));
+        TextFileLimits limits;
+        limits.maxBytes = 10;
+        const TextFileContents contents = readTextFile(path, {}, limits);
+        QCOMPARE(contents.failure, FileFailure::TooLarge);
+        const QString message = describeReadFailure(path, contents);
+        QVERIFY2(PseudoTranslation::translatedIn(message, "TextFileReader"), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("large.txt")), qPrintable(message));
+        QVERIFY2(PseudoTranslation::untranslated(message).isEmpty(), qPrintable(message));
     }
 
     void unreadableFile()

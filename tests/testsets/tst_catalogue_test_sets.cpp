@@ -3,6 +3,7 @@
 // fail exactly as recorded.
 #include "CatalogueTestSets.h"
 #include "FileBytes.h"
+#include "PseudoTranslation.h"
 #include "ReferenceTexts.h"
 #include "TestSetFile.h"
 #include "TestSetReport.h"
@@ -35,6 +36,7 @@ private slots:
     void everySetRunsAsRecorded_data();
     void everySetRunsAsRecorded();
     void filesAreInTheWrittenForm();
+    void setsFollowTheCataloguesLanguage();
 };
 
 void TestCatalogueTestSets::oneSetPerItem()
@@ -99,6 +101,28 @@ void TestCatalogueTestSets::filesAreInTheWrittenForm()
         const TestSetParse parsed = parseTestSet(bytes);
         QVERIFY2(parsed.set, qPrintable(name + QStringLiteral(": ") + parsed.error));
         QCOMPARE(serializeTestSet(*parsed.set), bytes);
+    }
+}
+
+// In another language the sets carry the titles the catalogue shows, are found by them, and are
+// still found by their Chinese titles (a set saved before the language changed).
+void TestCatalogueTestSets::setsFollowTheCataloguesLanguage()
+{
+    const QList<TablePair> chinese = catalogueItems();
+    PseudoTranslation english;
+    const QList<TablePair> shown = catalogueItems();
+    QCOMPARE(shown.size(), chinese.size());
+    const QList<TestSet> sets = catalogueTestSets();
+    QCOMPARE(sets.size(), shown.size());
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        QVERIFY(PseudoTranslation::translatedIn(shown[k].first, "ClassicCatalogue"));
+        QCOMPARE(sets[k].title, shown[k].first);
+        for (const QString& title : {shown[k].first, chinese[k].first}) {
+            const std::optional<TestSet> set = catalogueTestSet(title);
+            QVERIFY2(set, qPrintable(title));
+            QCOMPARE(set->title, shown[k].first);
+            QCOMPARE(set->expression, shown[k].second);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// Judging the cases of a test set against an expression, the summary caption, and the table
-// that judges again after every edit.
+// Judging the cases of a test set against an expression, the summary caption, the table that
+// judges again after every edit, and their texts in another language.
+#include "PseudoTranslation.h"
 #include "TestSetModel.h"
 #include "TestSetRun.h"
 
@@ -55,6 +56,9 @@ private slots:
     void marksFollowEdits();
     void expectationEdits();
     void casesAddedAndRemoved();
+    void translatedTexts_data();
+    void translatedTexts();
+    void expectationWordsInAnyLanguage();
 };
 
 void TestTestSet::verdicts_data()
@@ -367,6 +371,64 @@ void TestTestSet::casesAddedAndRemoved()
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.headerData(TestSetModel::TextColumn, Qt::Horizontal).toString(),
              QStringLiteral("测试文本"));
+}
+
+void TestTestSet::translatedTexts_data()
+{
+    verdicts_data();
+}
+
+// Every reason, verdict and caption in another language: nothing Chinese is left outside the
+// quoted texts of the cases.
+void TestTestSet::translatedTexts()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, ignoreCase);
+    QFETCH(TestCase, testCase);
+    PseudoTranslation english;
+    const TestSetResults results = runTestCases({testCase}, expression, {ignoreCase, false, true});
+    QCOMPARE(results.cases.size(), 1);
+    const CaseResult& result = results.cases[0];
+    QStringList texts{verdictText(result.verdict), testSummaryCaption(results)};
+    if (!result.reason.isEmpty())
+        texts << result.reason;
+    for (const QString& text : texts) {
+        QVERIFY2(PseudoTranslation::translatedIn(text, "TestSet") ||
+                     PseudoTranslation::translatedIn(text, "TestSetRun"),
+                 qPrintable(text));
+        QVERIFY2(PseudoTranslation::untranslated(text).isEmpty(), qPrintable(text));
+    }
+}
+
+// The table shows its words in the window's language and takes them back; the Chinese word
+// still works, and a word of neither kind is refused.
+void TestTestSet::expectationWordsInAnyLanguage()
+{
+    PseudoTranslation english;
+    TestSetModel model;
+    TestSet set;
+    set.cases = {must(QStringLiteral("a1"), QStringLiteral("1"))};
+    model.setTestSet(set);
+    model.setExpression(QStringLiteral("\\d"), Global);
+    const QModelIndex expect = model.index(0, TestSetModel::ExpectColumn);
+    const QString match = TestSetModel::expectWord(TestCase::Expect::Match);
+    const QString noMatch = TestSetModel::expectWord(TestCase::Expect::NoMatch);
+    QVERIFY(PseudoTranslation::translatedIn(match, "TestSetModel"));
+    QVERIFY(match != noMatch);
+    QCOMPARE(expect.data().toString(), match);
+
+    QVERIFY(model.setData(expect, noMatch));
+    QCOMPARE(model.testCase(0).expect, TestCase::Expect::NoMatch);
+    QCOMPARE(expect.data().toString(), noMatch);
+    QVERIFY(model.setData(expect, QStringLiteral("应匹配")));
+    QCOMPARE(model.testCase(0).expect, TestCase::Expect::Match);
+    QVERIFY(!model.setData(expect, QStringLiteral("也许")));
+    QCOMPARE(model.testCase(0).expect, TestCase::Expect::Match);
+
+    for (int column = 0; column < TestSetModel::ColumnCount; ++column) {
+        const QString title = model.headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(PseudoTranslation::translatedIn(title, "TestSetModel"), qPrintable(title));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTestSet)

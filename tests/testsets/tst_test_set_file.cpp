@@ -1,6 +1,7 @@
 // The test set file: written and read back unchanged, written in its documented layout, read
 // as people write it by hand, and refused with a clear message that says where when damaged.
 #include "FileBytes.h"
+#include "PseudoTranslation.h"
 #include "SmallTmpfs.h"
 #include "TestSetFile.h"
 
@@ -52,6 +53,8 @@ private slots:
     void handWrittenFile();
     void damaged_data();
     void damaged();
+    void damagedInAnotherLanguage_data();
+    void damagedInAnotherLanguage();
     void fileErrors();
     void savedFileReadsBack();
     void failedSaveKeepsTheFormerFile_data();
@@ -240,6 +243,23 @@ void TestTestSetFile::damaged()
     const TestSetParse parsed = parseTestSet(bytes);
     QVERIFY(!parsed.set);
     QCOMPARE(parsed.error, error);
+}
+
+void TestTestSetFile::damagedInAnotherLanguage_data()
+{
+    damaged_data();
+}
+
+// Each error in another language, its place included: nothing Chinese is left but the quoted
+// names of members.
+void TestTestSetFile::damagedInAnotherLanguage()
+{
+    QFETCH(QByteArray, bytes);
+    PseudoTranslation english;
+    const TestSetParse parsed = parseTestSet(bytes);
+    QVERIFY(!parsed.set);
+    QVERIFY2(PseudoTranslation::translatedIn(parsed.error, "TestSetFile"), qPrintable(parsed.error));
+    QVERIFY2(PseudoTranslation::untranslated(parsed.error).isEmpty(), qPrintable(parsed.error));
 }
 
 void TestTestSetFile::fileErrors()
