@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "BoxFileOpener.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "SearchPage.h"
 #include "SettingsLocation.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QWidget>
 
 #include <cstdio>
@@ -112,6 +114,8 @@ int runTarselRegex(int argc, char** argv)
         write(line.action == CommandLine::Action::Print ? stdout : stderr, line.output);
         return line.action == CommandLine::Action::Print ? 0 : 2;
     }
+    if (!installLanguage(app, chooseLanguage(line.language, QLocale::system().uiLanguages())))
+        write(stderr, QStringLiteral("tarsel-regex: the English translation could not be loaded\n"));
     closeWindowsOnTerminationSignals();
     return runProgram([] { return std::make_unique<MainWindow>(); }, line);
 }

@@ -32,7 +32,8 @@ BoxFileOpener::~BoxFileOpener() = default;
 
 QString BoxFileOpener::loadingCaption(const QString& caption, const QString& fileName, int percent)
 {
-    return QStringLiteral("%1 - 正在读取 %2 %3%").arg(caption, fileName).arg(percent);
+    // One arg() call, so that a "%2" in the file's name is left as it is.
+    return tr("%1 - 正在读取 %2 %3%").arg(caption, fileName, QString::number(percent));
 }
 
 QString BoxFileOpener::openedCaption(const QString& caption, const QString& fileName, TextEncoding encoding)
@@ -80,10 +81,9 @@ void BoxFileOpener::onFinished(const TextFileContents& contents)
     m_encoding = contents.encoding;
     m_crlf = contents.text.contains(QLatin1String("\r\n"));
     m_shownCaption = openedCaption(m_caption, QFileInfo(path).fileName(), contents.encoding);
-    m_shownToolTip =
-        QStringLiteral("%1\n编码：%2").arg(QDir::toNativeSeparators(path), encodingName(contents.encoding));
+    m_shownToolTip = tr("%1\n编码：%2").arg(QDir::toNativeSeparators(path), encodingName(contents.encoding));
     if (contents.replacedInvalidBytes)
-        m_shownToolTip += QStringLiteral("\n有些字节不是这种编码的文字，已换成 \uFFFD");
+        m_shownToolTip += tr("\n有些字节不是这种编码的文字，已换成 %1").arg(QChar(0xFFFD));
     showCaption(m_shownCaption, m_shownToolTip);
     if (m_box) {
         m_placingText = true;

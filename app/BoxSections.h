@@ -6,6 +6,7 @@
 #include "RectBinding.h"
 #include "SplitterBar.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QRect>
 
@@ -36,7 +37,7 @@ template <class Page> struct HeaderSlot
 {
     FormLabel* Page::*member = nullptr;
     const char* name = nullptr;
-    const char* text = nullptr;
+    const char* text = nullptr; // the source text, translated when the header is made
 };
 
 // A label over the header; a run label when its action is Run, an action label otherwise. A slot
@@ -45,7 +46,7 @@ template <class Page> struct LabelSlot
 {
     FormLabel* Page::*member = nullptr;
     const char* name = nullptr;
-    const char* caption = nullptr;
+    const char* caption = nullptr; // the source text, translated when the label is made
     LabelAction action = LabelAction::Copy;
 };
 
@@ -106,14 +107,15 @@ template <class Page, std::size_t N>
 void buildBoxSections(Page& page, const std::array<BoxSection<Page>, N>& sections)
 {
     for (const BoxSection<Page>& s : sections) {
-        auto* header = new FormLabel(FormLabel::Kind::Header, QString::fromUtf8(s.header.text), &page);
+        auto* header = new FormLabel(FormLabel::Kind::Header,
+                                     QCoreApplication::translate("BoxSections", s.header.text), &page);
         header->setObjectName(QString::fromUtf8(s.header.name));
         page.*s.header.member = header;
         for (const LabelSlot<Page>& l : s.labels) {
             if (!l.member)
                 continue;
             const auto kind = l.action == LabelAction::Run ? FormLabel::Kind::Run : FormLabel::Kind::Action;
-            auto* label = new FormLabel(kind, QString::fromUtf8(l.caption), &page);
+            auto* label = new FormLabel(kind, QCoreApplication::translate("BoxSections", l.caption), &page);
             label->setObjectName(QString::fromUtf8(l.name));
             page.*l.member = label;
         }

@@ -2,6 +2,7 @@
 
 #include "TerminationSignals.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -12,5 +13,5 @@ void showCloseNotice(QWidget* window, const QString& message)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return;
     }
-    QMessageBox::warning(window, QStringLiteral("Tarsel正则调试器"), message);
+    QMessageBox::warning(window, QCoreApplication::translate("CloseNotice", "Tarsel正则调试器"), message);
 }

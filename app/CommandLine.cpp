@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Language.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         QStringLiteral("settings"), QStringLiteral("Read the settings from FILE and write them back to it."),
         QStringLiteral("FILE"));
     parser.addOption(settings);
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the window in LANG: zh (Chinese) or en (English). Without it, English when the "
+                       "locale's language is English, otherwise Chinese."),
+        QStringLiteral("LANG"));
+    parser.addOption(lang);
     parser.addPositionalArgument(QStringLiteral("TEXTFILE"),
                                  QStringLiteral("A text file to open into the search page's text box."),
                                  QStringLiteral("[TEXTFILE]"));
@@ -51,6 +59,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.output = QStringLiteral("%1: --settings needs a file name\n").arg(program);
         return line;
     }
+    if (parser.isSet(lang) && !isKnownLanguageOption(parser.value(lang))) {
+        line.action = CommandLine::Action::Refuse;
+        line.output =
+            QStringLiteral("%1: --lang takes zh or en, not \"%2\"\n").arg(program, parser.value(lang));
+        return line;
+    }
+    if (parser.isSet(lang))
+        line.language = parser.value(lang).toLower();
     if (parser.isSet(settings))
         line.settingsPath = QDir::current().absoluteFilePath(parser.value(settings));
     if (!files.isEmpty())

@@ -17,6 +17,7 @@ struct CommandLine
     QString output;
     QString settingsPath; // --settings FILE: read and written instead of the default file
     QString textFile;     // a file opened into the search text
+    QString language;     // --lang zh|en, empty for the language of the user's locale
 };
 
 // `arguments` as main() gets them, the program's name first.

@@ -60,7 +60,7 @@ QString span(QStringView text, const char* style)
 DebuggerWindow::DebuggerWindow(QWidget* mainWindow) : ToolWindow(mainWindow, DefaultSize, 1)
 {
     setObjectName(QStringLiteral("调试窗口"));
-    setWindowTitle(QStringLiteral("单步调试"));
+    setWindowTitle(tr("单步调试"));
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("调试摘要"));
     m_summary->setWordWrap(true);
@@ -87,16 +87,12 @@ DebuggerWindow::DebuggerWindow(QWidget* mainWindow) : ToolWindow(mainWindow, Def
         label->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QHBoxLayout;
-    m_first = addToolButton(buttons, QStringLiteral("开头"), QStringLiteral("调试开头"),
-                            QStringLiteral("回到第一步（Home）"));
-    m_back = addToolButton(buttons, QStringLiteral("◀ 上一步"), QStringLiteral("调试上一步"),
-                           QStringLiteral("上一步（←）"));
-    m_forward = addToolButton(buttons, QStringLiteral("下一步 ▶"), QStringLiteral("调试下一步"),
-                              QStringLiteral("下一步（→）"));
-    m_backtrack = addToolButton(buttons, QStringLiteral("下一次回溯"), QStringLiteral("调试下一次回溯"),
-                                QStringLiteral("跳到下一个回溯的步骤（B）"));
-    m_last = addToolButton(buttons, QStringLiteral("结尾"), QStringLiteral("调试结尾"),
-                           QStringLiteral("跳到最后一步（End）"));
+    m_first = addToolButton(buttons, tr("开头"), QStringLiteral("调试开头"), tr("回到第一步（Home）"));
+    m_back = addToolButton(buttons, tr("◀ 上一步"), QStringLiteral("调试上一步"), tr("上一步（←）"));
+    m_forward = addToolButton(buttons, tr("下一步 ▶"), QStringLiteral("调试下一步"), tr("下一步（→）"));
+    m_backtrack = addToolButton(buttons, tr("下一次回溯"), QStringLiteral("调试下一次回溯"),
+                                tr("跳到下一个回溯的步骤（B）"));
+    m_last = addToolButton(buttons, tr("结尾"), QStringLiteral("调试结尾"), tr("跳到最后一步（End）"));
     m_first->setShortcut(Qt::Key_Home);
     m_back->setShortcut(Qt::Key_Left);
     m_forward->setShortcut(Qt::Key_Right);
@@ -108,10 +104,9 @@ DebuggerWindow::DebuggerWindow(QWidget* mainWindow) : ToolWindow(mainWindow, Def
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_summary);
-    layout->addWidget(new QLabel(QStringLiteral("正则表达式（标出正在起作用的部分）："), this));
+    layout->addWidget(new QLabel(tr("正则表达式（标出正在起作用的部分）："), this));
     layout->addWidget(m_expression);
-    layout->addWidget(
-        new QLabel(QStringLiteral("文本（黄色：这次尝试已匹配的部分，红线：当前位置）："), this));
+    layout->addWidget(new QLabel(tr("文本（黄色：这次尝试已匹配的部分，红线：当前位置）："), this));
     layout->addWidget(m_textView);
     layout->addWidget(m_stepText);
     layout->addWidget(m_captures);
@@ -140,15 +135,15 @@ void DebuggerWindow::debug(const QString& pattern, const MatchOptions& options, 
     m_text = text;
     m_step = 0;
     refresh();
-    m_summary->setText(QStringLiteral("正在跟踪匹配过程…"));
+    m_summary->setText(tr("正在跟踪匹配过程…"));
     start = std::clamp(start, 0, int(text.size()));
     // The window owns the runs, whose results go with it: the window outlives the result.
     m_runs->start([this, pattern, options, text, start](RunControl& control) -> std::function<void()> {
         const TraceProgram::Compiled compiled =
             TraceProgram::compile(pattern, options.ignoreCase, options.multiline);
         if (!compiled.program) {
-            const QString error = QStringLiteral("无法调试：") +
-                                  describeFailure(compiled.status).value_or(compiled.status.message);
+            const QString error =
+                tr("无法调试：%1").arg(describeFailure(compiled.status).value_or(compiled.status.message));
             return [this, error] {
                 m_error = error;
                 refresh();
@@ -199,18 +194,19 @@ QString DebuggerWindow::capturesText(const TraceStep* step) const
 {
     const int groups = m_trace->program->groupCount();
     if (groups == 0)
-        return QStringLiteral("没有捕获组");
+        return tr("没有捕获组");
     QStringList shown;
     const std::span<const int> captures = step ? m_trace->captures(*step) : std::span<const int>();
     for (int g = 0; g < groups; ++g) {
         const int from = captures.empty() ? -1 : captures[std::size_t(2 * g)];
         const int to = captures.empty() ? -1 : captures[std::size_t(2 * g + 1)];
-        QString value = from < 0 ? QStringLiteral("未参与") : u'“' + m_text.mid(from, to - from) + u'”';
+        QString value = from < 0 ? tr("未参与") : u'“' + m_text.mid(from, to - from) + u'”';
         if (value.size() > 30)
             value = value.left(29) + QStringLiteral("…”");
         shown << QStringLiteral("(%1) %2").arg(g + 1).arg(value);
     }
-    return QStringLiteral("捕获：") + shown.join(QStringLiteral("，"));
+    //: %1 is the list of the groups' captures, each "(n) value", joined by the list separator.
+    return tr("捕获：%1").arg(shown.join(tr("，")));
 }
 
 void DebuggerWindow::refresh()
@@ -226,10 +222,9 @@ void DebuggerWindow::refresh()
     m_slider->setValue(m_step);
     m_slider->blockSignals(false);
     if (!m_trace) {
-        m_summary->setText(
-            m_error.isEmpty()
-                ? QStringLiteral("在搜索结果的行上或要搜索的文本中按 F5，从那里单步调试匹配过程")
-                : m_error);
+        m_summary->setText(m_error.isEmpty()
+                               ? tr("在搜索结果的行上或要搜索的文本中按 F5，从那里单步调试匹配过程")
+                               : m_error);
         m_expression->clear();
         m_textView->clear();
         m_stepText->clear();
@@ -264,8 +259,9 @@ void DebuggerWindow::refresh()
                         span(QStringView(m_text).mid(takenTo, shownTo - takenTo), "") +
                         (shownTo < m_text.size() ? QStringLiteral("…") : QString()));
 
-    m_stepText->setText(step ? QStringLiteral("第 %1/%2 步：").arg(m_step).arg(stepCount()) +
-                                   describeStep(m_text, *m_trace, *step)
-                             : QStringLiteral("没有步骤"));
+    m_stepText->setText(step ? tr("第 %1/%2 步：%3")
+                                   .arg(QString::number(m_step), QString::number(stepCount()),
+                                        describeStep(m_text, *m_trace, *step))
+                             : tr("没有步骤"));
     m_captures->setText(capturesText(step));
 }

@@ -11,6 +11,7 @@
 #include "SearchResultModel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace {
 
@@ -59,7 +60,7 @@ void wireDebugger(MainWindow& window)
     SearchPage& page = window.searchPage();
     ReportList* table = page.resultList();
 
-    auto* key = new QAction(QStringLiteral("单步调试"), w);
+    auto* key = new QAction(QCoreApplication::translate("DebuggerWiring", "单步调试"), w);
     key->setObjectName(QStringLiteral("调试开关"));
     key->setShortcut(QKeySequence(Qt::Key_F5));
     page.addAction(key); // the key works while the search page is shown
@@ -71,13 +72,13 @@ void wireDebugger(MainWindow& window)
             debugAtCaret(*w);
     });
 
-    auto* row = new QAction(QStringLiteral("调试此匹配"), w);
-    row->setObjectName(QStringLiteral("调试此匹配"));
+    auto* row = new QAction(QCoreApplication::translate("DebuggerWiring", "调试此匹配"), w);
+    row->setObjectName(QCoreApplication::translate("DebuggerWiring", "调试此匹配"));
     QObject::connect(row, &QAction::triggered, w, [w, table] { debugRow(*w, table->currentIndex().row()); });
     table->addAction(row);
 
-    auto* caret = new QAction(QStringLiteral("从光标处调试"), w);
-    caret->setObjectName(QStringLiteral("从光标处调试"));
+    auto* caret = new QAction(QCoreApplication::translate("DebuggerWiring", "从光标处调试"), w);
+    caret->setObjectName(QCoreApplication::translate("DebuggerWiring", "从光标处调试"));
     QObject::connect(caret, &QAction::triggered, w, [w] { debugAtCaret(*w); });
     page.subjectBox()->setContextActions(page.subjectBox()->contextActions() << caret);
 }

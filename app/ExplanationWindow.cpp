@@ -23,7 +23,7 @@ constexpr QSize DefaultSize{480, 520};
 ExplanationWindow::ExplanationWindow(QWidget* mainWindow) : ToolWindow(mainWindow, DefaultSize, 0)
 {
     setObjectName(QStringLiteral("解释窗口"));
-    setWindowTitle(QStringLiteral("表达式解释"));
+    setWindowTitle(tr("表达式解释"));
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("解释标题"));
     m_caption->setWordWrap(true);
@@ -76,11 +76,11 @@ void ExplanationWindow::refresh()
         m_tree->expandAll();
     QString caption = m_assist->title();
     if (analysis->pattern().isEmpty())
-        caption += QStringLiteral("：空表达式，在每个位置匹配空字符串");
+        caption += tr("：空表达式，在每个位置匹配空字符串");
     else if (analysis->rejected())
-        caption += QStringLiteral("：表达式有错误，红色部分起无法解释");
+        caption += tr("：表达式有错误，红色部分起无法解释");
     else if (analysis->captureCount() > 0)
-        caption += QStringLiteral("：%1个捕获组").arg(analysis->captureCount());
+        caption += tr("：%1个捕获组").arg(analysis->captureCount());
     m_caption->setText(caption);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,9 +20,10 @@ namespace {
 void addExplanationLabel(ExplanationWindow& explanation, FormLabel* header, ExpressionAssist* assist,
                          const QString& name)
 {
-    auto* label = new FormLabel(FormLabel::Kind::Action, QStringLiteral("解释"));
+    auto* label =
+        new FormLabel(FormLabel::Kind::Action, QCoreApplication::translate("ExplanationWiring", "解释"));
     label->setObjectName(name);
-    label->setToolTip(QStringLiteral("显示或隐藏表达式的逐项解释（F1）"));
+    label->setToolTip(QCoreApplication::translate("ExplanationWiring", "显示或隐藏表达式的逐项解释（F1）"));
     header->addEndLabel(label);
     label->show();
     QObject::connect(label, &FormLabel::pressed, &explanation, [&explanation, assist] {
@@ -37,9 +39,11 @@ void wireExplanation(MainWindow& window)
 {
     ExplanationWindow& explanation = window.explanationWindow();
     auto* search =
-        new ExpressionAssist(window.searchPage().expressionBox(), QStringLiteral("正则搜索 · 正则表达式"));
+        new ExpressionAssist(window.searchPage().expressionBox(),
+                             QCoreApplication::translate("ExplanationWiring", "正则搜索 · 正则表达式"));
     auto* replace =
-        new ExpressionAssist(window.replacePage().expressionBox(), QStringLiteral("正则替换 · 匹配表达式"));
+        new ExpressionAssist(window.replacePage().expressionBox(),
+                             QCoreApplication::translate("ExplanationWiring", "正则替换 · 匹配表达式"));
     explanation.follow(search);
 
     for (ExpressionAssist* assist : {search, replace})
@@ -63,7 +67,7 @@ void wireExplanation(MainWindow& window)
                         QStringLiteral("解释_替换"));
 
     // F1 in the main window and in the explanation window itself.
-    auto* toggle = new QAction(QStringLiteral("表达式解释"), &window);
+    auto* toggle = new QAction(QCoreApplication::translate("ExplanationWiring", "表达式解释"), &window);
     toggle->setObjectName(QStringLiteral("解释开关"));
     toggle->setShortcut(QKeySequence(Qt::Key_F1));
     window.addAction(toggle);

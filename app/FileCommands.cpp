@@ -14,6 +14,7 @@
 #include "ViewOptions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,7 +33,9 @@ void tell(MainWindow& window, const QString& message)
 QString chooseOpen(MainWindow& window, const QString& title)
 {
     const auto& choose = globals().ChooseOpenPath;
-    return choose ? choose(&window, title, QStringLiteral("文本文件 (*.txt *.log *.csv *.tsv);;所有文件 (*)"))
+    return choose ? choose(&window, title,
+                           QCoreApplication::translate("FileCommands",
+                                                       "文本文件 (*.txt *.log *.csv *.tsv);;所有文件 (*)"))
                   : QString();
 }
 
@@ -60,7 +63,7 @@ void openFileIntoCurrentPage(MainWindow& window)
                                                        : nullptr;
     if (!opener)
         return;
-    const QString path = chooseOpen(window, QStringLiteral("打开文本文件"));
+    const QString path = chooseOpen(window, QCoreApplication::translate("FileCommands", "打开文本文件"));
     if (!path.isEmpty())
         opener->open(path);
 }
@@ -70,7 +73,8 @@ void saveReplaceResult(MainWindow& window)
     if (window.pageTabs().currentIndex() != ReplacePageIndex)
         return;
     const QString path =
-        chooseSave(window, QStringLiteral("保存替换结果"), QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
+        chooseSave(window, QCoreApplication::translate("FileCommands", "保存替换结果"),
+                   QCoreApplication::translate("FileCommands", "文本文件 (*.txt);;所有文件 (*)"));
     if (path.isEmpty())
         return;
     const BoxFileOpener& source = *window.replacePage().fileOpener();
@@ -87,10 +91,12 @@ void exportSearchResults(MainWindow& window)
     SearchPage& page = window.searchPage();
     const std::shared_ptr<const MatchCollection> matches = page.resultModel()->matches();
     if (!matches) {
-        tell(window, QStringLiteral("搜索结果里还没有匹配项目，没有可以导出的内容。"));
+        tell(window,
+             QCoreApplication::translate("FileCommands", "搜索结果里还没有匹配项目，没有可以导出的内容。"));
         return;
     }
-    const QString path = chooseSave(window, QStringLiteral("导出结果"), exportFileFilter());
+    const QString path =
+        chooseSave(window, QCoreApplication::translate("FileCommands", "导出结果"), exportFileFilter());
     if (!path.isEmpty())
         page.exporter()->start(path, matches, exportFormatForPath(path));
 }
@@ -98,10 +104,12 @@ void exportSearchResults(MainWindow& window)
 void wireFileCommands(MainWindow& window)
 {
     MainWindow* w = &window;
-    QAction* open = addWindowAction(window, QStringLiteral("打开文件…"), QKeySequence::Open);
-    QAction* save = addWindowAction(window, QStringLiteral("保存替换结果…"), QKeySequence::Save);
-    QAction* exportRows =
-        addWindowAction(window, QStringLiteral("导出结果…"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* open =
+        addWindowAction(window, QCoreApplication::translate("FileCommands", "打开文件…"), QKeySequence::Open);
+    QAction* save = addWindowAction(window, QCoreApplication::translate("FileCommands", "保存替换结果…"),
+                                    QKeySequence::Save);
+    QAction* exportRows = addWindowAction(window, QCoreApplication::translate("FileCommands", "导出结果…"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(open, &QAction::triggered, w, [w] { openFileIntoCurrentPage(*w); });
     QObject::connect(save, &QAction::triggered, w, [w] { saveReplaceResult(*w); });
     // Ctrl+E belongs to the search page; the table's menu works wherever it is shown.
@@ -109,7 +117,7 @@ void wireFileCommands(MainWindow& window)
         if (w->pageTabs().currentIndex() == SearchPageIndex)
             exportSearchResults(*w);
     });
-    auto* menuExport = new QAction(QStringLiteral("导出结果…"), w);
+    auto* menuExport = new QAction(QCoreApplication::translate("FileCommands", "导出结果…"), w);
     QObject::connect(menuExport, &QAction::triggered, w, [w] { exportSearchResults(*w); });
 
     ReportList* table = window.searchPage().resultList();

@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -15,8 +16,9 @@ QString chooseFileToSave(QWidget* parent, const QString& title, const QString& f
 
 void showFileNotice(QWidget* window, const QString& message)
 {
-    auto* notice = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarsel正则调试器"), message,
-                                   QMessageBox::Ok, window);
+    auto* notice =
+        new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("FileDialogs", "Tarsel正则调试器"),
+                        message, QMessageBox::Ok, window);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open();
 }

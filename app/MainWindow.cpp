@@ -64,7 +64,7 @@ struct MainWindow::Parts
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_parts(std::make_unique<Parts>())
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Tarsel正则调试器"));
+    setWindowTitle(tr("Tarsel正则调试器"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     buildForm();
@@ -100,13 +100,13 @@ void MainWindow::buildForm()
     p.searchPage = new SearchPage(p.tabs);
     p.replacePage = new ReplacePage(p.tabs);
     p.syntaxPage = new SyntaxPage(p.tabs);
-    p.tabs->setPageFrames(
-        {p.searchPage, p.replacePage, p.syntaxPage},
-        {QStringLiteral("正则搜索"), QStringLiteral("正则替换"), QStringLiteral("正则语法")});
+    p.tabs->setPageFrames({p.searchPage, p.replacePage, p.syntaxPage},
+                          {tr("正则搜索"), tr("正则替换"), tr("正则语法")});
     p.tabs->setCurrentIndex(1);
     // The options bar lies over the tab strip, to the right of the page tabs.
     p.optionsBar->raise();
     applyFormGeometry(designFormGeometry());
+    p.optionsBar->fitOptionTexts();
 
     p.viewOptions = new ViewOptions(this);
     for (EditBox* box : editBoxes())

@@ -5,6 +5,7 @@
 #include "SearchResultModel.h"
 #include "TextPosition.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -27,7 +28,7 @@ QString matchDetailsText(const MatchCollection& matches, int row)
     if (row < 0 || row >= matches.count())
         return QString();
     const auto [start, end] = matchPlace(matches, row);
-    return QStringLiteral("起始位置 %1，长度 %2，行号 %3，列号 %4")
+    return QCoreApplication::translate("MatchDetails", "起始位置 %1，长度 %2，行号 %3，列号 %4")
         .arg(start.character)
         .arg(end.character - start.character)
         .arg(start.line)
@@ -39,7 +40,7 @@ QString matchDetailsCaption(const MatchCollection& matches, int row)
     if (row < 0 || row >= matches.count())
         return QString();
     const auto [start, end] = matchPlace(matches, row);
-    return QStringLiteral("第%1项：第%2行第%3列，起%4，长%5")
+    return QCoreApplication::translate("MatchDetails", "第%1项：第%2行第%3列，起%4，长%5")
         .arg(row + 1)
         .arg(start.line)
         .arg(start.column)

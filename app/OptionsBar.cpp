@@ -3,12 +3,16 @@
 #include "CatalogueComboBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
 QCheckBox* optionBox(const char* name, QWidget* parent, bool ticked)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(name), parent);
+    auto* box = new QCheckBox(QCoreApplication::translate("OptionsBar", name), parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setChecked(ticked);
     return box;
@@ -22,11 +26,12 @@ OptionsBar::OptionsBar(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::NoFrame);
     经典正则组 = new CatalogueComboBox(this);
     经典正则组->setObjectName(QStringLiteral("经典正则组"));
-    经典正则组->setEditText(QStringLiteral("经典正则表达式"));
-    忽略大小写 = optionBox("忽略大小写", this, true);
-    匹配多行 = optionBox("匹配多行", this, false);
-    全局匹配 = optionBox("全局匹配", this, true);
-    自动预览 = optionBox("自动预览", this, true);
+    经典正则组->setEditText(tr("经典正则表达式"));
+    // The object names are the source texts, the shown texts their translations.
+    忽略大小写 = optionBox(QT_TRANSLATE_NOOP("OptionsBar", "忽略大小写"), this, true);
+    匹配多行 = optionBox(QT_TRANSLATE_NOOP("OptionsBar", "匹配多行"), this, false);
+    全局匹配 = optionBox(QT_TRANSLATE_NOOP("OptionsBar", "全局匹配"), this, true);
+    自动预览 = optionBox(QT_TRANSLATE_NOOP("OptionsBar", "自动预览"), this, true);
 
     // clicked is raised by the user's clicks only, not by writes of the ticked state.
     for (QCheckBox* option : {忽略大小写, 匹配多行, 全局匹配, 自动预览})
@@ -41,6 +46,39 @@ MatchOptions OptionsBar::matchOptions() const
 bool OptionsBar::autoPreview() const
 {
     return 自动预览->isChecked();
+}
+
+void OptionsBar::fitOptionTexts()
+{
+    constexpr int MinimumGap = 4;
+    const std::array<QCheckBox*, 4> boxes{忽略大小写, 匹配多行, 全局匹配, 自动预览};
+    std::array<int, 4> widths{};
+    std::array<int, 3> gaps{};
+    bool wider = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        widths[i] = std::max(boxes[i]->width(), boxes[i]->sizeHint().width());
+        wider = wider || widths[i] > boxes[i]->width();
+        if (i + 1 < boxes.size())
+            gaps[i] = boxes[i + 1]->x() - boxes[i]->geometry().right() - 1;
+    }
+    if (!wider)
+        return;
+    const int left = boxes.front()->x();
+    int right = left;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        right += widths[i] + (i < gaps.size() ? gaps[i] : 0);
+    // Take the excess from the widest gaps first, one pixel at a time.
+    for (int excess = right - width(); excess > 0; --excess) {
+        const auto widest = std::max_element(gaps.begin(), gaps.end());
+        if (*widest <= MinimumGap)
+            break;
+        --*widest;
+    }
+    int x = left;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->setGeometry(x, boxes[i]->y(), widths[i], boxes[i]->height());
+        x += widths[i] + (i < gaps.size() ? gaps[i] : 0);
+    }
 }
 
 std::vector<RectBinding> OptionsBar::rectBindings()

@@ -30,6 +30,11 @@ public:
     // The bar and its components with their rectangles in the form's geometry.
     std::vector<RectBinding> rectBindings();
 
+    // The design's check boxes hold their Chinese texts. A translation's longer text widens its
+    // box, the boxes after it moving right, their gaps shrinking (to no less than MinimumGap)
+    // as far as the bar needs; texts that fit leave every box where the design puts it.
+    void fitOptionTexts();
+
 signals:
     // The user clicked one of the four check boxes (a write of the ticked state is no click).
     void optionClicked();

@@ -3,6 +3,7 @@
 #include "MatchCollection.h"
 #include "TextFileSave.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 ExportFormat exportFormatForPath(const QString& path)
@@ -17,7 +18,8 @@ ExportFormat exportFormatForPath(const QString& path)
 
 QString exportFileFilter()
 {
-    return QStringLiteral("逗号分隔 CSV (*.csv);;制表符分隔 TSV (*.tsv);;JSON Lines (*.jsonl);;所有文件 (*)");
+    return QCoreApplication::translate(
+        "ResultExport", "逗号分隔 CSV (*.csv);;制表符分隔 TSV (*.tsv);;JSON Lines (*.jsonl);;所有文件 (*)");
 }
 
 ResultExporter::ResultExporter(QObject* parent) : QObject(parent)

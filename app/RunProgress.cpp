@@ -4,12 +4,14 @@
 #include "FormLabels.h"
 #include "RunOutcome.h"
 
+#include <QCoreApplication>
+
 FormLabel* attachRunProgress(BackgroundRun* runs, FormLabel* header, const QString& title,
                              const QString& stopName)
 {
-    auto* stop = new FormLabel(FormLabel::Kind::Action, QStringLiteral("停止"));
+    auto* stop = new FormLabel(FormLabel::Kind::Action, QCoreApplication::translate("RunProgress", "停止"));
     stop->setObjectName(stopName);
-    stop->setToolTip(QStringLiteral("停止正在进行的匹配（Esc）"));
+    stop->setToolTip(QCoreApplication::translate("RunProgress", "停止正在进行的匹配（Esc）"));
     header->addEndLabel(stop);
     stop->hide();
     QObject::connect(stop, &FormLabel::pressed, runs, &BackgroundRun::stop);

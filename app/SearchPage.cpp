@@ -10,6 +10,7 @@
 #include "SearchResultModel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTextCursor>
@@ -24,9 +25,9 @@ const std::array<BoxSection<SearchPage>, 3>& SearchPage::sections()
     using A = LabelAction;
     // clang-format off
     static const std::array<BoxSection<P>, 3> table{{
-        {{&P::标签2, "标签2", "要搜索的文本"}, {{{&P::标签23, "标签23", "清空", A::Clear},       {&P::标签10, "标签10", "粘贴", A::Paste},            {&P::标签11, "标签11", "复制", A::Copy}}}, boxSlot<&P::搜索文本>("搜索文本"), {&P::分隔条_搜索1, "分隔条_搜索1"}},
-        {{&P::标签1, "标签1", "正则表达式"},   {{{&P::标签22, "标签22", "清空", A::Clear},       {&P::标签8, "标签8", "粘贴", A::Paste},              {&P::标签9, "标签9", "复制", A::Copy}}},   boxSlot<&P::表达式>("表达式"),     {&P::分隔条_搜索2, "分隔条_搜索2"}},
-        {{&P::标签3, "标签3", "搜索结果"},     {{{&P::标签13, "标签13", "复制", A::CopyAllRows}, {&P::标签12, "标签12", "复选", A::CopySelectedRows}, {&P::标签19, "标签19", "搜索", A::Run}}},  boxSlot<&P::搜索结果>("搜索结果"), {}},
+        {{&P::标签2, "标签2", QT_TRANSLATE_NOOP("BoxSections", "要搜索的文本")}, {{{&P::标签23, "标签23", QT_TRANSLATE_NOOP("BoxSections", "清空"), A::Clear},       {&P::标签10, "标签10", QT_TRANSLATE_NOOP("BoxSections", "粘贴"), A::Paste},            {&P::标签11, "标签11", QT_TRANSLATE_NOOP("BoxSections", "复制"), A::Copy}}}, boxSlot<&P::搜索文本>("搜索文本"), {&P::分隔条_搜索1, "分隔条_搜索1"}},
+        {{&P::标签1, "标签1", QT_TRANSLATE_NOOP("BoxSections", "正则表达式")},   {{{&P::标签22, "标签22", QT_TRANSLATE_NOOP("BoxSections", "清空"), A::Clear},       {&P::标签8, "标签8", QT_TRANSLATE_NOOP("BoxSections", "粘贴"), A::Paste},              {&P::标签9, "标签9", QT_TRANSLATE_NOOP("BoxSections", "复制"), A::Copy}}},   boxSlot<&P::表达式>("表达式"),     {&P::分隔条_搜索2, "分隔条_搜索2"}},
+        {{&P::标签3, "标签3", QT_TRANSLATE_NOOP("BoxSections", "搜索结果")},     {{{&P::标签13, "标签13", QT_TRANSLATE_NOOP("BoxSections", "复制"), A::CopyAllRows}, {&P::标签12, "标签12", QT_TRANSLATE_NOOP("BoxSections", "复选"), A::CopySelectedRows}, {&P::标签19, "标签19", QT_TRANSLATE_NOOP("BoxSections", "搜索"), A::Run}}},  boxSlot<&P::搜索结果>("搜索结果"), {}},
     }};
     // clang-format on
     return table;
@@ -38,7 +39,7 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     setFrameShape(QFrame::NoFrame);
     buildBoxSections(*this, sections());
     m_runs = new BackgroundRun(this);
-    m_stopLabel = attachRunProgress(m_runs, 标签3, QStringLiteral("搜索结果"), QStringLiteral("停止搜索"));
+    m_stopLabel = attachRunProgress(m_runs, 标签3, tr("搜索结果"), QStringLiteral("停止搜索"));
     m_detailsLabel = new FormLabel(FormLabel::Kind::Header, QString());
     m_detailsLabel->setObjectName(QStringLiteral("匹配详情"));
     标签3->addEndLabel(m_detailsLabel);
@@ -65,10 +66,10 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     m_lineModeLabel = new FormLabel(FormLabel::Kind::Action, QString());
     m_lineModeLabel->setObjectName(QStringLiteral("逐行_搜索"));
     m_lineModeLabel->setToolTip(
-        QStringLiteral("逐行匹配：每一行单独作为要搜索的文本（不选“匹配多行”时 ^ 和 $ 也在每行的两端成立），"
-                       "并在文本左边标出匹配和没有匹配的行（Ctrl+L）"));
+        tr("逐行匹配：每一行单独作为要搜索的文本（不选“匹配多行”时 ^ 和 $ 也在每行的两端成立），"
+           "并在文本左边标出匹配和没有匹配的行（Ctrl+L）"));
     标签2->addEndLabel(m_lineModeLabel);
-    m_lineModeAction = new QAction(QStringLiteral("逐行匹配"), this);
+    m_lineModeAction = new QAction(tr("逐行匹配"), this);
     m_lineModeAction->setObjectName(QStringLiteral("逐行匹配开关"));
     m_lineModeAction->setCheckable(true);
     m_lineModeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -110,7 +111,7 @@ void SearchPage::setLineMode(bool on)
     const bool changed = on != m_lineMode;
     m_lineMode = on;
     m_lineModeAction->setChecked(on);
-    m_lineModeLabel->setText(on ? QStringLiteral("逐行：开") : QStringLiteral("逐行：关"));
+    m_lineModeLabel->setText(on ? tr("逐行：开") : tr("逐行：关"));
     标签2->layOutEndLabels();
     if (!on)
         搜索文本->setLineMarks(nullptr);

@@ -19,6 +19,7 @@
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMap>
 #include <algorithm>
@@ -337,7 +338,8 @@ QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept,
     QStringList lost;
     QStringList reopened;
     for (Setting setting : notKept) {
-        const QString name = u'“' + headerOf(window, setting) + u'”';
+        const QString name =
+            QCoreApplication::translate("SettingsBinding", "“%1”").arg(headerOf(window, setting));
         QString file;
         for (const SourceFileSetting& s : SourceFileSettings) {
             if (s.text == setting)
@@ -346,17 +348,22 @@ QString notKeptMessage(const MainWindow& window, const QList<Setting>& notKept,
         if (file.isEmpty())
             lost << name;
         else
-            reopened
-                << QStringLiteral("%1下次启动时从文件“%2”重新打开").arg(name, QDir::toNativeSeparators(file));
+            reopened << QCoreApplication::translate("SettingsBinding", "%1下次启动时从文件“%2”重新打开")
+                            .arg(name, QDir::toNativeSeparators(file));
     }
-    const QString bound = QStringLiteral("（最多 %1 MB）").arg(IniFileMaxBytes / (1024 * 1024));
+    const QString bound =
+        QCoreApplication::translate("SettingsBinding", "（最多 %1 MB）").arg(IniFileMaxBytes / (1024 * 1024));
     QStringList sentences;
     if (!lost.isEmpty())
-        sentences << QStringLiteral("%1太大，放不进设置文件%2，这次没有保存；下次启动时仍是上次保存的内容。")
-                         .arg(lost.join(u'、'), bound);
+        //: The English sentences end with a space, so that they can follow one another.
+        sentences << QCoreApplication::translate(
+                         "SettingsBinding",
+                         "%1太大，放不进设置文件%2，这次没有保存；下次启动时仍是上次保存的内容。")
+                         .arg(lost.join(QCoreApplication::translate("SettingsBinding", "、")), bound);
     if (!reopened.isEmpty())
-        sentences << QStringLiteral("太大，放不进设置文件%1：%2。").arg(bound, reopened.join(u'；'));
-    return sentences.join(QString());
+        sentences << QCoreApplication::translate("SettingsBinding", "太大，放不进设置文件%1：%2。")
+                         .arg(bound, reopened.join(QCoreApplication::translate("SettingsBinding", "；")));
+    return sentences.join(QString()).trimmed();
 }
 
 // Both directions walk the one table; saving is true for SaveSettings. A load reads the file

@@ -21,7 +21,7 @@ SyntaxPage::SyntaxPage(QWidget* parent) : QFrame(parent)
     语法->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     语法->setTextColor(QColor(0x00, 0x00, 0x00));
     m_syntaxModel = new QStandardItemModel(0, 2, 语法);
-    m_syntaxModel->setHorizontalHeaderLabels({QStringLiteral("符"), QStringLiteral("注释")});
+    m_syntaxModel->setHorizontalHeaderLabels({tr("符"), tr("注释")});
     语法->setModel(m_syntaxModel);
     语法->horizontalHeader()->resizeSection(0, 50);
     语法->horizontalHeader()->resizeSection(1, 50);
@@ -29,13 +29,13 @@ SyntaxPage::SyntaxPage(QWidget* parent) : QFrame(parent)
     // and is whole in its row's tooltip.
     语法->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    超级链接框1 = new HyperlinkBox(
-        QStringLiteral("Tarsel正则调试器 %1 - 检查更新").arg(QStringLiteral(TARSEL_VERSION)), this);
+    超级链接框1 =
+        new HyperlinkBox(tr("Tarsel正则调试器 %1 - 检查更新").arg(QStringLiteral(TARSEL_VERSION)), this);
     超级链接框1->setObjectName(QStringLiteral("超级链接框1"));
     超级链接框1->setAddress(QStringLiteral(TARSEL_UPDATE_URL));
-    超级链接框2 = new HyperlinkBox(QStringLiteral("入门：正则表达式30分钟入门教程"), this);
+    超级链接框2 = new HyperlinkBox(tr("入门：正则表达式30分钟入门教程"), this);
     超级链接框2->setObjectName(QStringLiteral("超级链接框2"));
-    超级链接框3 = new HyperlinkBox(QStringLiteral("进阶：揭开正则表达式的神秘面纱"), this);
+    超级链接框3 = new HyperlinkBox(tr("进阶：揭开正则表达式的神秘面纱"), this);
     超级链接框3->setObjectName(QStringLiteral("超级链接框3"));
 
     // A document written that no program could open is not a success: the user is told where

@@ -8,6 +8,7 @@
 #include "TestSetModel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,7 +23,10 @@
 namespace {
 
 constexpr QSize DefaultSize{560, 340};
-const QString FileFilter = QStringLiteral("测试集 (*.json);;所有文件 (*)");
+QString fileFilter()
+{
+    return QCoreApplication::translate("TestSetWindow", "测试集 (*.json);;所有文件 (*)");
+}
 
 // The verdict column in the colours of its verdict, and 期望 edited by choosing one of its two
 // words.
@@ -37,7 +41,7 @@ public:
         if (index.column() != TestSetModel::ExpectColumn)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* choice = new QComboBox(parent);
-        choice->addItems({QStringLiteral("应匹配"), QStringLiteral("不应匹配")});
+        choice->addItems({TestSetWindow::tr("应匹配"), TestSetWindow::tr("不应匹配")});
         return choice;
     }
 
@@ -92,23 +96,22 @@ protected:
 TestSetWindow::TestSetWindow(QWidget* mainWindow) : ToolWindow(mainWindow, DefaultSize, 1)
 {
     setObjectName(QStringLiteral("测试窗口"));
-    setWindowTitle(QStringLiteral("测试集"));
+    setWindowTitle(tr("测试集"));
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("测试标题"));
     m_caption->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* add = addToolButton(buttons, QStringLiteral("添加用例"), QStringLiteral("添加用例"),
-                                     QStringLiteral("把“要搜索的文本”中选中的每一行加为应匹配的用例；"
-                                                    "没有选中时加一个空用例"));
-    QPushButton* remove = addToolButton(buttons, QStringLiteral("删除用例"), QStringLiteral("删除用例"),
-                                        QStringLiteral("删除选中的用例"));
-    QPushButton* open = addToolButton(buttons, QStringLiteral("打开…"), QStringLiteral("打开测试集"),
-                                      QStringLiteral("打开测试集文件：用例、表达式和选项一起载入"));
-    QPushButton* save = addToolButton(buttons, QStringLiteral("保存…"), QStringLiteral("保存测试集"),
-                                      QStringLiteral("把用例连同当前的表达式和选项保存为测试集文件"));
-    m_offered =
-        addToolButton(buttons, QStringLiteral("载入目录测试集"), QStringLiteral("载入目录测试集"), QString());
+    QPushButton* add = addToolButton(buttons, tr("添加用例"), QStringLiteral("添加用例"),
+                                     tr("把“要搜索的文本”中选中的每一行加为应匹配的用例；"
+                                        "没有选中时加一个空用例"));
+    QPushButton* remove =
+        addToolButton(buttons, tr("删除用例"), QStringLiteral("删除用例"), tr("删除选中的用例"));
+    QPushButton* open = addToolButton(buttons, tr("打开…"), tr("打开测试集"),
+                                      tr("打开测试集文件：用例、表达式和选项一起载入"));
+    QPushButton* save = addToolButton(buttons, tr("保存…"), tr("保存测试集"),
+                                      tr("把用例连同当前的表达式和选项保存为测试集文件"));
+    m_offered = addToolButton(buttons, tr("载入目录测试集"), QStringLiteral("载入目录测试集"), QString());
     m_offered->hide();
     buttons->addStretch();
 
@@ -195,15 +198,13 @@ bool TestSetWindow::allAsExpected() const
 
 void TestSetWindow::refreshCaption()
 {
-    QString caption = QStringLiteral("检验“正则搜索”页的正则表达式");
     const QString title = m_model->testSet().title;
-    if (!title.isEmpty())
-        caption = QStringLiteral("“%1”的测试集，").arg(title) + caption;
+    QString caption = title.isEmpty() ? tr("检验“正则搜索”页的正则表达式")
+                                      : tr("“%1”的测试集，检验“正则搜索”页的正则表达式").arg(title);
     if (m_model->rowCount() == 0)
-        caption += QStringLiteral("：还没有测试用例。在“要搜索的文本”中选中几行，再按“添加用例”");
+        caption = tr("%1：还没有测试用例。在“要搜索的文本”中选中几行，再按“添加用例”").arg(caption);
     else
-        caption += QStringLiteral("：") +
-                   (m_model->judged() ? m_model->summaryCaption() : QStringLiteral("正在判断…"));
+        caption = tr("%1：%2").arg(caption, m_model->judged() ? m_model->summaryCaption() : tr("正在判断…"));
     m_caption->setText(caption);
     emit summaryChanged();
 }
@@ -227,8 +228,7 @@ void TestSetWindow::offerCatalogueSet(const std::optional<TestSet>& set)
     m_offered->setVisible(m_offeredSet.has_value());
     if (m_offeredSet)
         m_offered->setToolTip(
-            QStringLiteral("用目录中“%1”的测试集替换现在的用例（现在的用例会丢失，可先保存）")
-                .arg(m_offeredSet->title));
+            tr("用目录中“%1”的测试集替换现在的用例（现在的用例会丢失，可先保存）").arg(m_offeredSet->title));
 }
 
 void TestSetWindow::loadOfferedSet()
@@ -282,7 +282,7 @@ bool TestSetWindow::openFile(const QString& path)
 {
     const TestSetParse parsed = readTestSetFile(path);
     if (!parsed.set) {
-        tell(QStringLiteral("无法打开测试集“%1”：%2").arg(QFileInfo(path).fileName(), parsed.error));
+        tell(tr("无法打开测试集“%1”：%2").arg(QFileInfo(path).fileName(), parsed.error));
         return false;
     }
     setTestSet(*parsed.set);
@@ -305,7 +305,7 @@ bool TestSetWindow::saveFile(const QString& path)
 void TestSetWindow::chooseAndOpen()
 {
     const auto& choose = globals().ChooseOpenPath;
-    const QString path = choose ? choose(this, QStringLiteral("打开测试集"), FileFilter) : QString();
+    const QString path = choose ? choose(this, tr("打开测试集"), fileFilter()) : QString();
     if (!path.isEmpty())
         openFile(path);
 }
@@ -313,7 +313,7 @@ void TestSetWindow::chooseAndOpen()
 void TestSetWindow::chooseAndSave()
 {
     const auto& choose = globals().ChooseSavePath;
-    const QString path = choose ? choose(this, QStringLiteral("保存测试集"), FileFilter) : QString();
+    const QString path = choose ? choose(this, tr("保存测试集"), fileFilter()) : QString();
     if (!path.isEmpty())
         saveFile(path);
 }

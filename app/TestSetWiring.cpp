@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -27,11 +28,12 @@ FormLabel* addSummaryLabel(MainWindow& window, TestSetWindow& tests)
     FormLabel* header = window.searchPage().subjectHeader();
     auto* label = new FormLabel(FormLabel::Kind::Action, QString());
     label->setObjectName(QStringLiteral("测试_搜索"));
-    label->setToolTip(QStringLiteral("显示或隐藏测试集：正则表达式应匹配和不应匹配的文本（Ctrl+T）"));
+    label->setToolTip(QCoreApplication::translate(
+        "TestSetWiring", "显示或隐藏测试集：正则表达式应匹配和不应匹配的文本（Ctrl+T）"));
     header->addEndLabel(label);
     auto refresh = [label, header, &tests] {
         const QString summary = tests.summary();
-        label->setText(summary.isEmpty() ? QStringLiteral("测试集") : summary);
+        label->setText(summary.isEmpty() ? QCoreApplication::translate("TestSetWiring", "测试集") : summary);
         const bool failing = !summary.isEmpty() && tests.model()->judged() && !tests.allAsExpected();
         label->setTextColor(QColor(failing ? FailingColour : ActionColour));
         header->layOutEndLabels();
@@ -62,7 +64,7 @@ void wireTestSets(MainWindow& window)
     addSummaryLabel(window, tests);
     tests.setSelectionSource([&page] { return page.subjectBox()->selectedText(); });
 
-    auto* toggle = new QAction(QStringLiteral("测试集"), &window);
+    auto* toggle = new QAction(QCoreApplication::translate("TestSetWiring", "测试集"), &window);
     toggle->setObjectName(QStringLiteral("测试集开关"));
     toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     window.addAction(toggle);

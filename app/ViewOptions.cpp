@@ -5,6 +5,7 @@
 #include "ReportList.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,15 +35,16 @@ ViewOptions::ViewOptions(QWidget* window) : QObject(window)
         window->addAction(action);
         return action;
     };
-    m_zoomIn =
-        makeAction(QStringLiteral("放大"), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal)} +
-                                               QKeySequence::keyBindings(QKeySequence::ZoomIn));
-    m_zoomOut =
-        makeAction(QStringLiteral("缩小"), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Minus)} +
-                                               QKeySequence::keyBindings(QKeySequence::ZoomOut));
-    m_zoomReset = makeAction(QStringLiteral("原始大小"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    m_invisible =
-        makeAction(QStringLiteral("显示不可见字符"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
+    m_zoomIn = makeAction(QCoreApplication::translate("ViewOptions", "放大"),
+                          QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal)} +
+                              QKeySequence::keyBindings(QKeySequence::ZoomIn));
+    m_zoomOut = makeAction(QCoreApplication::translate("ViewOptions", "缩小"),
+                           QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Minus)} +
+                               QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    m_zoomReset = makeAction(QCoreApplication::translate("ViewOptions", "原始大小"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    m_invisible = makeAction(QCoreApplication::translate("ViewOptions", "显示不可见字符"),
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
     m_invisible->setCheckable(true);
     connect(m_zoomIn, &QAction::triggered, this, [this] { setZoom(m_zoom + 1); });
     connect(m_zoomOut, &QAction::triggered, this, [this] { setZoom(m_zoom - 1); });

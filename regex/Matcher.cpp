@@ -7,6 +7,8 @@
 #include "SubjectRanges.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
+#include <QCoreApplication>
+
 #include <pcre2.h>
 
 #include <algorithm>
@@ -43,7 +45,10 @@ constexpr std::uint32_t HeapLimitKiB = 512 * 1024;
 constexpr std::size_t JitStackStart = 64 * 1024;
 constexpr std::size_t JitStackMax = 256 * 1024 * 1024;
 
-const QString TooLargeMessage = QStringLiteral("表达式过长或过于复杂，无法编译");
+QString tooLargeMessage()
+{
+    return QCoreApplication::translate("Matcher", "表达式过长或过于复杂，无法编译");
+}
 
 RegexStatus compileFailure(int code)
 {
@@ -55,12 +60,12 @@ RegexStatus compileFailure(int code)
     case PCRE2_ERROR_TOO_MANY_CAPTURES:
     case PCRE2_ERROR_HEAP_FAILED:
     case PCRE2_ERROR_PATTERN_STRING_TOO_LONG:
-        return {RegexFailure::Syntax, -1, TooLargeMessage}; // the whole expression, no one place
+        return {RegexFailure::Syntax, -1, tooLargeMessage()}; // the whole expression, no one place
     default: {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(code, buffer, 256);
         return {RegexFailure::Engine, -1,
-                QStringLiteral("正则表达式引擎内部错误：%1")
+                QCoreApplication::translate("Matcher", "正则表达式引擎内部错误：%1")
                     .arg(QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer)))};
     }
     }
@@ -79,7 +84,7 @@ CompileOutcome compileUncached(const QString& pattern, bool ignoreCase, bool mul
                        (program->translation.caseless ? PCRE2_CASELESS : 0u);
     pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
     if (!context)
-        return {nullptr, {RegexFailure::Engine, -1, QStringLiteral("内存不足")}};
+        return {nullptr, {RegexFailure::Engine, -1, QCoreApplication::translate("Matcher", "内存不足")}};
     pcre2_set_parens_nest_limit(context, PcreNestLimit);
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
@@ -371,9 +376,13 @@ public:
 
     static RegexStatus outOfWork()
     {
-        return {RegexFailure::Budget, -1, QStringLiteral("匹配工作量超出限制，已停止")};
+        return {RegexFailure::Budget, -1,
+                QCoreApplication::translate("Matcher", "匹配工作量超出限制，已停止")};
     }
-    static RegexStatus stopped() { return {RegexFailure::Cancelled, -1, QStringLiteral("已停止")}; }
+    static RegexStatus stopped()
+    {
+        return {RegexFailure::Cancelled, -1, QCoreApplication::translate("Matcher", "已停止")};
+    }
 
     // At every reading of the budget: the count found so far told, a stop from outside, then
     // the budget itself.
@@ -428,7 +437,10 @@ private:
     void recordWhole(std::int64_t start, std::int64_t end);
     RegexStatus failureOf(int rc) const;
 
-    static RegexStatus outOfMemory() { return {RegexFailure::Engine, -1, QStringLiteral("内存不足")}; }
+    static RegexStatus outOfMemory()
+    {
+        return {RegexFailure::Engine, -1, QCoreApplication::translate("Matcher", "内存不足")};
+    }
 
     const CompiledPattern& m_program;
     const Pattern::Translation& m_t;
@@ -527,7 +539,8 @@ RegexStatus Search::failureOf(int rc) const
         return m_run.cancelled ? stopped() : outOfWork();
     case PCRE2_ERROR_HEAPLIMIT:
     case PCRE2_ERROR_JIT_STACKLIMIT:
-        return {RegexFailure::Budget, -1, QStringLiteral("匹配所需内存超出限制，已停止")};
+        return {RegexFailure::Budget, -1,
+                QCoreApplication::translate("Matcher", "匹配所需内存超出限制，已停止")};
     default: {
         RegexStatus failure = compileFailure(rc);
         failure.kind = RegexFailure::Engine;

@@ -2,6 +2,8 @@
 // compatibility rules of Annex B, as engines implement it without the u flag.
 #include "PatternAst.h"
 
+#include <QCoreApplication>
+
 namespace Pattern {
 namespace {
 
@@ -49,7 +51,7 @@ public:
         tree.root = disjunction();
         if (m_i < m_n) {
             // Only an unmatched ")" stops a top-level disjunction early.
-            fail(m_i, QStringLiteral("的 ) 没有对应的 ("));
+            fail(m_i, QCoreApplication::translate("PatternParser", "的 ) 没有对应的 ("));
         }
         tree.captureCount = m_captureCount;
         tree.captureEnd = std::move(m_captureEnd);
@@ -190,11 +192,11 @@ private:
         case u'*':
         case u'+':
         case u'?':
-            fail(start, QStringLiteral("的量词前没有可重复的内容"));
+            fail(start, QCoreApplication::translate("PatternParser", "的量词前没有可重复的内容"));
         case u'{': {
             int a = 0, b = 0;
             if (bracedQuantifier(a, b) >= 0)
-                fail(start, QStringLiteral("的量词前没有可重复的内容"));
+                fail(start, QCoreApplication::translate("PatternParser", "的量词前没有可重复的内容"));
             ++m_i;
             atom = literal(u'{', start);
             break;
@@ -212,7 +214,7 @@ private:
             m_listener->atom(*atom, m_i);
         if (atQuantifier()) {
             if (!quantifiable)
-                fail(m_i, QStringLiteral("的量词前没有可重复的内容"));
+                fail(m_i, QCoreApplication::translate("PatternParser", "的量词前没有可重复的内容"));
             atom = quantifier(std::move(atom));
         }
         if (m_buildTree)
@@ -243,7 +245,7 @@ private:
         default:
             m_i = bracedQuantifier(min, max);
             if (min > max)
-                fail(start, QStringLiteral("的量词 {n,m} 中 n 大于 m"));
+                fail(start, QCoreApplication::translate("PatternParser", "的量词 {n,m} 中 n 大于 m"));
             break;
         }
         bool greedy = true;
@@ -261,8 +263,8 @@ private:
             m_listener->quantifier(*rep, m_i);
         if (atQuantifier()) {
             if (cur() == u'+' && greedy)
-                fail(m_i, QStringLiteral("的占有量词不受支持"));
-            fail(m_i, QStringLiteral("的量词前没有可重复的内容"));
+                fail(m_i, QCoreApplication::translate("PatternParser", "的占有量词不受支持"));
+            fail(m_i, QCoreApplication::translate("PatternParser", "的量词前没有可重复的内容"));
         }
         return rep;
     }
@@ -271,7 +273,7 @@ private:
     {
         const int start = m_i;
         if (++m_depth > MaxNesting)
-            fail(start, QStringLiteral("的括号嵌套过深"));
+            fail(start, QCoreApplication::translate("PatternParser", "的括号嵌套过深"));
         std::unique_ptr<Node> node;
         int captureIndex = 0;
         if (peek(1) == u'?') {
@@ -282,15 +284,15 @@ private:
                 node = std::make_unique<Node>(Node::Kind::Lookahead, start);
                 node->negated = k == u'!';
             } else if (k == u'<' && (peek(3) == u'=' || peek(3) == u'!')) {
-                fail(start, QStringLiteral("的后行断言不受支持"));
+                fail(start, QCoreApplication::translate("PatternParser", "的后行断言不受支持"));
             } else if (k == u'<') {
-                fail(start, QStringLiteral("的命名组不受支持"));
+                fail(start, QCoreApplication::translate("PatternParser", "的命名组不受支持"));
             } else if (k == u'>') {
-                fail(start, QStringLiteral("的原子组不受支持"));
+                fail(start, QCoreApplication::translate("PatternParser", "的原子组不受支持"));
             } else if (k == u'#') {
-                fail(start, QStringLiteral("的注释写法不受支持"));
+                fail(start, QCoreApplication::translate("PatternParser", "的注释写法不受支持"));
             } else {
-                fail(start, QStringLiteral("的 (? 写法无效"));
+                fail(start, QCoreApplication::translate("PatternParser", "的 (? 写法无效"));
             }
             m_i += 3;
         } else {
@@ -303,7 +305,7 @@ private:
             m_listener->groupOpened(*node, m_i);
         node->children.push_back(disjunction());
         if (!more() || cur() != u')')
-            fail(m_n, QStringLiteral("缺少 )"));
+            fail(m_n, QCoreApplication::translate("PatternParser", "缺少 )"));
         if (m_listener)
             m_listener->groupClosed(*node, m_i);
         if (captureIndex)
@@ -391,7 +393,7 @@ private:
         const int start = m_i;
         ++m_i; // the backslash
         if (!more())
-            fail(start, QStringLiteral("的 \\ 后缺少字符"));
+            fail(start, QCoreApplication::translate("PatternParser", "的 \\ 后缺少字符"));
         const char16_t c = cur();
         switch (c) {
         case u'b':
@@ -466,7 +468,7 @@ private:
         const int start = m_i;
         ++m_i;
         if (!more())
-            fail(start, QStringLiteral("的 \\ 后缺少字符"));
+            fail(start, QCoreApplication::translate("PatternParser", "的 \\ 后缺少字符"));
         const char16_t c = cur();
         switch (c) {
         case u'd':
@@ -527,7 +529,7 @@ private:
         }
         while (true) {
             if (!more())
-                fail(m_n, QStringLiteral("缺少 ]"));
+                fail(m_n, QCoreApplication::translate("PatternParser", "缺少 ]"));
             if (cur() == u']')
                 break;
             const int firstAt = m_i;
@@ -536,7 +538,7 @@ private:
             if (more() && cur() == u'-') {
                 ++m_i;
                 if (!more())
-                    fail(m_n, QStringLiteral("缺少 ]"));
+                    fail(m_n, QCoreApplication::translate("PatternParser", "缺少 ]"));
                 if (cur() == u']') {
                     node->items.push_back({a, a, ae});
                     node->items.push_back({u'-', u'-', 0});
@@ -552,7 +554,7 @@ private:
                     continue;
                 }
                 if (a > b)
-                    fail(firstAt, QStringLiteral("的字符范围顺序颠倒"));
+                    fail(firstAt, QCoreApplication::translate("PatternParser", "的字符范围顺序颠倒"));
                 node->items.push_back({a, b, 0});
                 continue;
             }

@@ -1,5 +1,7 @@
 #include "PatternTranslator.h"
 
+#include <QCoreApplication>
+
 #include "CaseFolding.h"
 #include "CharSet.h"
 
@@ -546,10 +548,12 @@ std::variant<Translation, SyntaxError> translate(const QString& pattern, bool ig
         t.start = planStart(*parsed.tree.root, ignoreCase);
         return t;
     } catch (const TooComplex&) {
-        return SyntaxError{-1, QStringLiteral("表达式过长或过于复杂，无法编译")};
+        return SyntaxError{
+            -1, QCoreApplication::translate("PatternTranslator", "表达式过长或过于复杂，无法编译")};
     } catch (const TooLarge& t) {
-        return SyntaxError{t.position,
-                           QStringLiteral("的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")};
+        return SyntaxError{t.position, QCoreApplication::translate(
+                                           "PatternTranslator",
+                                           "的重复次数超过65535：只有单个字符、点号或字符类可以重复更多次")};
     }
 }
 

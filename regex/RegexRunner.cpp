@@ -1,5 +1,7 @@
 #include "RegexRunner.h"
 
+#include <QCoreApplication>
+
 RegexRunner::RegexRunner(RegexEngineFactory factory) : m_factory(std::move(factory)) {}
 
 RegexRunner::RegexRunner(const RegexRunner& other)
@@ -27,7 +29,8 @@ bool RegexRunner::Create(const QString& pattern, bool ignoreCase, bool multiline
         m_engine = std::move(made);
     }
     if (!m_engine) {
-        m_failure = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则表达式引擎")};
+        m_failure = {RegexFailure::Engine, -1,
+                     QCoreApplication::translate("RegexRunner", "无法创建正则表达式引擎")};
         return false;
     }
     m_matchCount = 0;
@@ -54,7 +57,8 @@ QString RegexRunner::GetPattern() const
 QString RegexRunner::Replace(const QString& text, const QString& replacement)
 {
     if (!m_engine) {
-        m_failure = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则表达式引擎")};
+        m_failure = {RegexFailure::Engine, -1,
+                     QCoreApplication::translate("RegexRunner", "无法创建正则表达式引擎")};
         return {};
     }
     m_replaced.reset();
@@ -70,7 +74,8 @@ int RegexRunner::Execute(const QString& text)
         result = m_engine->execute(text);
         m_failure = m_engine->lastStatus();
     } else {
-        m_failure = {RegexFailure::Engine, -1, QStringLiteral("无法创建正则表达式引擎")};
+        m_failure = {RegexFailure::Engine, -1,
+                     QCoreApplication::translate("RegexRunner", "无法创建正则表达式引擎")};
     }
     m_matches = std::move(result);
     m_matchCount = m_matches ? m_matches->count() : 0;

@@ -1,21 +1,25 @@
 #include "RegexStatus.h"
 
+#include <QCoreApplication>
+
 QString describeRejection(const RegexStatus& status)
 {
     if (status.position < 0)
         return status.message;
-    return QStringLiteral("第%1个字符处").arg(status.position + 1) + status.message;
+    //: %1 is the 1-based place of a character in the expression, %2 what is wrong there.
+    return QCoreApplication::translate("RegexStatus", "第%1个字符处%2")
+        .arg(QString::number(status.position + 1), status.message);
 }
 
 std::optional<QString> describeFailure(const RegexStatus& status)
 {
     switch (status.kind) {
     case RegexFailure::Syntax:
-        return QStringLiteral("表达式错误：") + describeRejection(status);
+        return QCoreApplication::translate("RegexStatus", "表达式错误：%1").arg(describeRejection(status));
     case RegexFailure::Budget:
-        return QStringLiteral("匹配超时：表达式过于复杂");
+        return QCoreApplication::translate("RegexStatus", "匹配超时：表达式过于复杂");
     case RegexFailure::Cancelled:
-        return QStringLiteral("已停止");
+        return QCoreApplication::translate("RegexStatus", "已停止");
     case RegexFailure::None:
     case RegexFailure::Engine:
         break;
@@ -25,7 +29,7 @@ std::optional<QString> describeFailure(const RegexStatus& status)
 
 RunCaption progressCaption(const QString& title, qint64 found)
 {
-    return {title + QStringLiteral(" - 正在匹配… 已找到%1项").arg(found), false};
+    return {title + QCoreApplication::translate("RegexStatus", " - 正在匹配… 已找到%1项").arg(found), false};
 }
 
 std::optional<RunCaption> failureCaption(const QString& title, const RegexStatus& status)

@@ -1,8 +1,10 @@
 #include "ReplaceRun.h"
 
+#include <QCoreApplication>
+
 ReplaceOutcome replaceRun(RegexRunner& runner, const ReplaceInputs& inputs)
 {
-    const QString title = QStringLiteral("替换结果");
+    const QString title = QCoreApplication::translate("ReplaceRun", "替换结果");
     runner.Create(inputs.pattern, inputs.options.ignoreCase, inputs.options.multiline, inputs.options.global);
     ReplaceOutcome out;
     out.result = runner.Replace(inputs.text, inputs.replacement);

@@ -14,6 +14,8 @@ PACKAGES=(
   clang-format
   # libraries
   qt6-base-dev libgl-dev libpcre2-dev
+  # lupdate and lrelease for the English translation, and their CMake functions
+  qt6-tools-dev qt6-l10n-tools
   # running and looking at the window without a desktop
   xvfb xauth fonts-noto-cjk
   # sanitizers and fuzzing

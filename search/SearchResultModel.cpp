@@ -21,8 +21,9 @@ qsizetype decimalDigits(int n)
 } // namespace
 
 SearchResultModel::SearchResultModel(QObject* parent)
-    : QAbstractTableModel(parent), m_titles{QStringLiteral("序号"), QStringLiteral("匹配文本"),
-                                            QStringLiteral("子匹配文本")}
+    : QAbstractTableModel(parent), m_titles{tr("序号"), tr("匹配文本"), tr("子匹配文本")},
+      //: Column 0 of a per-line run after the row's number: the line the match is in.
+      m_lineLabel(tr("第%1行"))
 {
 }
 
@@ -127,11 +128,8 @@ QString SearchResultModel::cellText(int row, int column) const
 {
     if (!hasCell(row, column))
         return {};
-    if (column == 0) {
-        QString number;
-        appendNumberCell(number, row);
-        return number;
-    }
+    if (column == 0)
+        return shownNumberCell(row);
     return cellView(row, column).toString();
 }
 
@@ -155,6 +153,14 @@ void SearchResultModel::appendNumberCell(QString& out, int row) const
         out += QString::number(lineOfRow(row) + 1);
         out += u'行';
     }
+}
+
+QString SearchResultModel::shownNumberCell(int row) const
+{
+    QString number = QLatin1Char('(') + QString::number(row + 1) + QLatin1Char(')');
+    if (m_lineFirstRows)
+        number += QLatin1Char(' ') + m_lineLabel.arg(lineOfRow(row) + 1);
+    return number;
 }
 
 void SearchResultModel::appendCellText(QString& out, int row, int column) const
@@ -223,8 +229,14 @@ qsizetype SearchResultModel::cellBytes(int row, int column) const
     if (!hasCell(row, column))
         return 0;
     if (column == 0) {
-        // 第 and 行 take two bytes each.
-        return cellLength(row, 0) + (m_lineFirstRows ? 2 : 0);
+        // As shown, which in the per-line mode depends on the language; non-ASCII takes two bytes.
+        if (!m_lineFirstRows)
+            return cellLength(row, 0);
+        const QString shown = shownNumberCell(row);
+        qsizetype bytes = 0;
+        for (const QChar c : shown)
+            bytes += c.unicode() < 0x80 ? 1 : 2;
+        return bytes;
     }
     const int group = column - 1;
     if (group > m_matches->groupCount() || !m_matches->participated(row, group))

@@ -48,10 +48,11 @@ public:
     // The line (from 0) of a row of a per-line run; -1 otherwise.
     int lineOfRow(int row) const;
 
-    // The whole text of a cell, however long (the view may show a shortened one); the empty
-    // text outside the rows and columns.
+    // The whole text of a cell as shown, however long (the view may show a shortened one); the
+    // empty text outside the rows and columns.
     QString cellText(int row, int column) const;
-    // Appends the text of a cell to `out` without making a text of its own.
+    // Appends the text of a cell as copied to `out` without making a text of its own. It is the
+    // shown text but for column 0 of a per-line run, which copies as "(i) 第n行" in every language.
     void appendCellText(QString& out, int row, int column) const;
     // Length of a cell's text in UTF-16 units, without making it.
     qsizetype cellLength(int row, int column) const;
@@ -67,8 +68,10 @@ private:
     bool hasCell(int row, int column) const;
     bool isAsciiSpan(int start, int end) const;
     void appendNumberCell(QString& out, int row) const;
+    QString shownNumberCell(int row) const;
 
     QStringList m_titles;
+    QString m_lineLabel;
     std::shared_ptr<const MatchCollection> m_matches;
     std::shared_ptr<const std::vector<int>> m_lineFirstRows;
     int m_rows = 0;

@@ -1,14 +1,19 @@
 #include "SearchRun.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString Title = QStringLiteral("搜索结果");
+QString title()
+{
+    return QCoreApplication::translate("SearchRun", "搜索结果");
+}
 
 } // namespace
 
 QString subMatchColumnTitle(int j)
 {
-    return QStringLiteral("子匹配文本 (") + QString::number(j) + QLatin1Char(')');
+    return QCoreApplication::translate("SearchRun", "子匹配文本 (%1)").arg(j);
 }
 
 SearchOutcome searchRun(RegexRunner& runner, const SearchInputs& inputs, SearchResultModel& list)
@@ -43,8 +48,9 @@ void makeSubMatchColumns(SearchResultModel& list, int subMatchCount)
 
 QString countsText(int matchCount, int subMatchCount)
 {
-    return QStringLiteral("匹配数量:") + QString::number(matchCount) + QStringLiteral(",子匹配数量:") +
-           QString::number(subMatchCount);
+    return QCoreApplication::translate("SearchRun", "匹配数量:%1,子匹配数量:%2")
+        .arg(matchCount)
+        .arg(subMatchCount);
 }
 
 } // namespace
@@ -54,13 +60,14 @@ SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list)
     list.deleteColumnsFrom(2);
     list.deleteAllRows();
     if (runner.MatchCount() == 0) {
-        const RunCaption nothing{Title + QStringLiteral(" - 完全没有匹配项目"), true};
-        return {failureCaption(Title, runner.LastFailure()).value_or(nothing), false};
+        const RunCaption nothing{QCoreApplication::translate("SearchRun", "搜索结果 - 完全没有匹配项目"),
+                                 true};
+        return {failureCaption(title(), runner.LastFailure()).value_or(nothing), false};
     }
     const int subMatchCount = runner.SubMatchCount();
     makeSubMatchColumns(list, subMatchCount);
     list.setMatches(runner.Matches());
-    return {{Title + QStringLiteral(" - ") + countsText(runner.MatchCount(), subMatchCount), false}, true};
+    return {{title() + QStringLiteral(" - ") + countsText(runner.MatchCount(), subMatchCount), false}, true};
 }
 
 LineSearch executeLineSearch(const SearchInputs& inputs, const RegexEngineFactory& factory,
@@ -73,16 +80,18 @@ SearchOutcome showLineSearch(const LineSearch& search, SearchResultModel& list)
 {
     list.deleteColumnsFrom(2);
     list.deleteAllRows();
-    const QString title = Title + QStringLiteral(" - 逐行:");
     if (search.matchCount() == 0) {
-        const RunCaption nothing{title + QStringLiteral("完全没有匹配项目"), true};
-        return {failureCaption(Title, search.status()).value_or(nothing), false};
+        const RunCaption nothing{QCoreApplication::translate("SearchRun", "搜索结果 - 逐行:完全没有匹配项目"),
+                                 true};
+        return {failureCaption(title(), search.status()).value_or(nothing), false};
     }
     const int subMatchCount = search.matches()->groupCount();
     makeSubMatchColumns(list, subMatchCount);
     list.setMatches(search.matches(), search.lineFirstMatches());
-    const QString caption = title + QStringLiteral("匹配行数:") + QString::number(search.matchedLineCount()) +
-                            u'/' + QString::number(search.lineCount()) + u',' +
-                            countsText(search.matchCount(), subMatchCount);
+    //: %1 lines matched out of %2 lines, then the counts of matches and sub-matches.
+    const QString caption =
+        QCoreApplication::translate("SearchRun", "搜索结果 - 逐行:匹配行数:%1/%2,%3")
+            .arg(QString::number(search.matchedLineCount()), QString::number(search.lineCount()),
+                 countsText(search.matchCount(), subMatchCount));
     return {{caption, false}, true};
 }

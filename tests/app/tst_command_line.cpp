@@ -115,6 +115,12 @@ private slots:
         QTest::newRow("two text files") << QStringList{"a.txt", "b.txt"} << refuse << ""
                                         << ""
                                         << "one text file";
+        QTest::newRow("a language the program does not have") << QStringList{"--lang", "fr"} << refuse << ""
+                                                              << ""
+                                                              << "--lang takes zh or en";
+        QTest::newRow("help names the language option") << QStringList{"--help"} << print << ""
+                                                        << ""
+                                                        << "--lang";
     }
 
     void parse()
@@ -129,6 +135,24 @@ private slots:
         QCOMPARE(line.settingsPath, settingsPath);
         QCOMPARE(line.textFile, textFile);
         QVERIFY2(line.output.contains(outputHas), qPrintable(line.output));
+    }
+
+    void languageOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("English") << QStringList{"--lang", "en"} << "en";
+        QTest::newRow("Chinese, in capitals") << QStringList{"--lang=ZH"} << "zh";
+    }
+
+    void languageOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        const CommandLine line = parseCommandLine(QStringList{QStringLiteral("tarsel-regex")} + arguments);
+        QCOMPARE(int(line.action), int(CommandLine::Action::Run));
+        QCOMPARE(line.language, language);
     }
 
     // The named settings file is the one read at start and written at close, and the named text

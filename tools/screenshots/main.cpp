@@ -1,5 +1,5 @@
-// Renders the main window offscreen and writes one PNG per page, at the design size and
-// maximised on a 1280 x 1024 screen, and more of the search page at the design size: its matches
+// Renders the main window offscreen (in English with --lang en) and writes one PNG per page, at the design
+// size and maximised on a 1280 x 1024 screen, and more of the search page at the design size: its matches
 // highlighted with a result row selected, a rejected expression marked, a search that lasts with
 // its progress in the header and after it was stopped, and a GBK file opened into 搜索文本, as it
 // opens and with invisible characters shown:
@@ -22,6 +22,7 @@
 #include "EditBox.h"
 #include "ExplanationWindow.h"
 #include "ExpressionAssist.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
 #include "PageTabs.h"
@@ -46,6 +47,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -315,10 +317,13 @@ bool writeDebuggerPicture(MainWindow& window, const QDir& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    // --lang en: the same pictures of the English window.
+    const bool english = argc == 4 && std::strcmp(argv[1], "--lang") == 0 && std::strcmp(argv[2], "en") == 0;
+    if (argc != 2 && !english) {
+        std::fprintf(stderr, "usage: %s [--lang en] <folder>\n", argv[0]);
         return 2;
     }
+    const char* folderName = argv[argc - 1];
 
     // One offscreen screen of 1280 x 1024 at 96 dpi.
     QTemporaryDir configDir;
@@ -333,9 +338,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
 
     QApplication app(argc, argv);
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (english && !installLanguage(app, Language::English)) {
+        std::fprintf(stderr, "the English translation is not in the program\n");
+        return 1;
+    }
+    const QDir folder(QString::fromLocal8Bit(folderName));
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "cannot make %s\n", folderName);
         return 1;
     }
 
