@@ -56,7 +56,10 @@ void OptionsBar::fitOptionTexts()
     std::array<int, 3> gaps{};
     bool wider = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        widths[i] = std::max(boxes[i]->width(), boxes[i]->sizeHint().width());
+        // The object name is the source text: the design's widths are the Chinese texts' own.
+        const bool translated = boxes[i]->text() != boxes[i]->objectName();
+        widths[i] =
+            translated ? std::max(boxes[i]->width(), boxes[i]->sizeHint().width()) : boxes[i]->width();
         wider = wider || widths[i] > boxes[i]->width();
         if (i + 1 < boxes.size())
             gaps[i] = boxes[i + 1]->x() - boxes[i]->geometry().right() - 1;

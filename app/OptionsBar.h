@@ -30,9 +30,9 @@ public:
     // The bar and its components with their rectangles in the form's geometry.
     std::vector<RectBinding> rectBindings();
 
-    // The design's check boxes hold their Chinese texts. A translation's longer text widens its
-    // box, the boxes after it moving right, their gaps shrinking (to no less than MinimumGap)
-    // as far as the bar needs; texts that fit leave every box where the design puts it.
+    // The design's check boxes are sized for their Chinese texts, which stay as the design has
+    // them. A translated text longer than its box widens it, the boxes after it moving right and
+    // their gaps shrinking (to no less than MinimumGap) as far as the bar needs.
     void fitOptionTexts();
 
 signals:
