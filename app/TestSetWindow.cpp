@@ -41,7 +41,8 @@ public:
         if (index.column() != TestSetModel::ExpectColumn)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* choice = new QComboBox(parent);
-        choice->addItems({TestSetWindow::tr("应匹配"), TestSetWindow::tr("不应匹配")});
+        choice->addItems({TestSetModel::expectWord(TestCase::Expect::Match),
+                          TestSetModel::expectWord(TestCase::Expect::NoMatch)});
         return choice;
     }
 
