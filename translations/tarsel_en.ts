@@ -1015,7 +1015,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     <name>OptionsBar</name>
     <message>
         <source>经典正则表达式</source>
-        <translation>Ready-made expressions</translation>
+        <translation>Classic expressions</translation>
     </message>
     <message>
         <source>忽略大小写</source>
@@ -1171,7 +1171,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     <name>SearchPage</name>
     <message>
         <source>搜索结果</source>
-        <translation>Search results</translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>逐行匹配：每一行单独作为要搜索的文本（不选“匹配多行”时 ^ 和 $ 也在每行的两端成立），并在文本左边标出匹配和没有匹配的行（Ctrl+L）</source>
@@ -1214,7 +1214,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     <name>SearchRun</name>
     <message>
         <source>搜索结果</source>
-        <translation>Search results</translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>子匹配文本 (%1)</source>
@@ -1226,16 +1226,16 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>搜索结果 - 完全没有匹配项目</source>
-        <translation>Search results - no matches at all</translation>
+        <translation>Results - no matches at all</translation>
     </message>
     <message>
         <source>搜索结果 - 逐行:完全没有匹配项目</source>
-        <translation>Search results - per line: no matches at all</translation>
+        <translation>Results - per line: no matches at all</translation>
     </message>
     <message>
         <source>搜索结果 - 逐行:匹配行数:%1/%2,%3</source>
         <extracomment>%1 lines matched out of %2 lines, then the counts of matches and sub-matches.</extracomment>
-        <translation>Search results - per line: lines matched: %1/%2, %3</translation>
+        <translation>Results - per line: lines matched: %1/%2, %3</translation>
     </message>
 </context>
 <context>

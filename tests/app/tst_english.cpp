@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 
@@ -190,6 +191,10 @@ private slots:
                            .arg(box->sizeHint().width())
                            .arg(box->width());
         }
+        const QComboBox* catalogue = w.optionsBar().catalogue();
+        if (const QLineEdit* edit = catalogue->lineEdit();
+            edit && edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width())
+            cut << catalogue->objectName() + QStringLiteral(": ") + edit->text();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
