@@ -52,6 +52,13 @@ done
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tarsel-regex" --version)
 echo "started: $version"
 grep -q "^tarsel-regex " <<<"$version" || fail "tarsel-regex --version printed '$version'"
+# The English window from the unpacked tree: the translation is inside the program. The window
+# closes on SIGTERM as a session's end closes it.
+english=$(QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$root/usr/bin/tarsel-regex" --lang en \
+  --settings "$root/settings.ini" 2>&1 >/dev/null || true)
+grep -q "could not be loaded" <<<"$english" && fail "the English translation did not load: $english"
+[ -f "$root/settings.ini" ] || fail "tarsel-regex --lang en did not start and close normally"
+echo "started in English"
 answer=$(echo '{"pattern":"a(b)","text":"xab","global":true}' | "$root/usr/bin/tarsel-probe")
 echo "probe: $answer"
 grep -q '"ab"' <<<"$answer" || fail "tarsel-probe did not answer"
