@@ -1,0 +1,213 @@
+// How long a key takes to show while a search runs: in the real window, offscreen, with
+// 自动预览 ticked and a subject of 1, 10 or 100 MB in 搜索文本, keys are typed into 表达式 one
+// after another ("x", then Backspace, and again), each with the runs it starts left to go on
+// in the background for a moment. Timed from the key event until 表达式 has painted the typed
+// character (a synchronous repaint of its viewport): the work the interface thread does for a
+// key, whatever the engine is doing. Against the same keys with 自动预览 unticked, where no run
+// starts. Three expressions: an ordinary one, a runaway one, and the empty expression with its
+// millions of empty matches. Then two inputs that once held the interface thread for seconds:
+// one match of 10 MB, whose results are applied between the keys, and a pasted line of
+// 1,000,000 characters without a space.
+//
+//   bench_key_latency [--keys N] [--sizes 1,10,100] [--gap MS]
+// Prints one line per size and expression: keys typed, keys that came while a run was in
+// progress, the 50th and 99th percentiles and the worst, the longest turn of the event loop
+// between keys (how long a key could have waited to be seen), and the same keys without the
+// preview.
+#include "AppGlobals.h"
+#include "BackgroundRun.h"
+#include "EditBox.h"
+#include "MainWindow.h"
+#include "OptionsBar.h"
+#include "PageTabs.h"
+#include "SearchPage.h"
+#include "SubjectGenerator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Latency
+{
+    double p50 = 0;
+    double p99 = 0;
+    double worst = 0;
+    int busy = 0;     // keys that came while a run was in progress
+    double stall = 0; // the longest the event loop was busy between two keys
+};
+
+// The longest single turn of the event loop since it was last reset: how long a key that came
+// at the worst moment would have waited before the window even saw it.
+double g_longestTurn = 0;
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * double(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+// Lets the event loop run for `ms`, as the time between two keys of a typing user.
+void pause(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        g_longestTurn = std::max(g_longestTurn, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+    }
+}
+
+Latency typeKeys(MainWindow& w, const QString& pattern, bool preview, int keys, int gapMs)
+{
+    SearchPage& page = w.searchPage();
+    EditBox* box = page.expressionBox();
+    w.optionsBar().autoPreviewBox()->setChecked(false);
+    box->setPlainText(pattern);
+    box->moveCursor(QTextCursor::End);
+    w.optionsBar().autoPreviewBox()->setChecked(preview);
+    box->setFocus();
+    if (preview) {
+        // A run is already going on when the first timed key comes.
+        QTest::keyClick(box, Qt::Key_X);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        pause(gapMs);
+    }
+    g_longestTurn = 0;
+    Latency out;
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(keys));
+    for (int k = 0; k < keys; ++k) {
+        if (page.runs()->running())
+            ++out.busy;
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(box, k % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+        box->viewport()->repaint();
+        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        pause(gapMs);
+    }
+    if (box->toPlainText() != pattern) {
+        std::fprintf(stderr, "the keys did not give the expression back\n");
+        std::exit(1);
+    }
+    // Whatever still runs is stopped, so that the next figure starts from an idle page.
+    page.runs()->stop();
+    page.runs()->waitUntilShown();
+    out.p50 = percentile(times, 0.50);
+    out.p99 = percentile(times, 0.99);
+    out.worst = *std::max_element(times.begin(), times.end());
+    out.stall = g_longestTurn;
+    return out;
+}
+
+void printRow(const char* size, const char* name, int keys, const Latency& live, const Latency& base)
+{
+    std::printf("%-5s %-9s %6d %6d %9.2f %9.2f %9.2f %9.2f %11.2f %11.2f %11.2f\n", size, name, keys,
+                live.busy, live.p50, live.p99, live.worst, live.stall, base.p50, base.p99, base.worst);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    int keys = 200;
+    int gapMs = 30;
+    QList<int> sizes{1, 10, 100};
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--keys")) {
+            keys = std::max(2, args[++i].toInt());
+        } else if (args[i] == QLatin1String("--gap")) {
+            gapMs = std::max(0, args[++i].toInt());
+        } else if (args[i] == QLatin1String("--sizes")) {
+            sizes.clear();
+            for (const QString& s : args[++i].split(QLatin1Char(',')))
+                sizes << s.toInt();
+        }
+    }
+    keys += keys % 2; // an even number of keys gives the expression back
+
+    // Settings of its own, so that the user's are neither read nor written.
+    QTemporaryDir settingsDir;
+    globals().IniPath = settingsDir.filePath(QStringLiteral("bench.ini"));
+    MainWindow w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return 1;
+    }
+    w.pageTabs().setCurrentIndex(0);
+
+    const QList<std::pair<const char*, QString>> patterns{
+        {"ordinary", QStringLiteral("(\\w+)@(\\w+)\\.com")},
+        {"runaway", QStringLiteral("(\\w+\\s?)+$Z")},
+        {"empty", QString()},
+    };
+    std::printf("%-5s %-9s %6s %6s %9s %9s %9s %9s %11s %11s %11s\n", "MB", "pattern", "keys", "busy",
+                "p50 ms", "p99 ms", "worst ms", "stall ms", "base p50", "base p99", "base worst");
+    for (int mb : sizes) {
+        const QString subject = generateSubject(std::int64_t(mb) * 1024 * 1024);
+        w.optionsBar().autoPreviewBox()->setChecked(false);
+        w.searchPage().subjectBox()->setPlainText(subject);
+        QApplication::processEvents();
+        for (const auto& [name, pattern] : patterns) {
+            const Latency base = typeKeys(w, pattern, false, keys, gapMs);
+            const Latency live = typeKeys(w, pattern, true, keys, gapMs);
+            printRow(qPrintable(QString::number(mb)), name, keys, live, base);
+        }
+    }
+
+    // One match of 10 MB, shown between the keys: the gap is long enough for each result of
+    // "[\s\S]+" to be applied (the other key's expression, "[\s\S]+x", finds nothing).
+    {
+        const int few = std::min(keys, 20);
+        w.optionsBar().autoPreviewBox()->setChecked(false);
+        w.searchPage().subjectBox()->setPlainText(generateSubject(std::int64_t(10) * 1024 * 1024));
+        const QString pattern = QStringLiteral("[\\s\\S]+");
+        const Latency base = typeKeys(w, pattern, false, few, 1500);
+        const Latency live = typeKeys(w, pattern, true, few, 1500);
+        printRow("10", "one-match", few, live, base);
+    }
+
+    // A line of 1,000,000 characters without a space pasted into 搜索文本 at its end, then keys
+    // typed into 表达式 while the runs over it go on; the paste is the first key.
+    {
+        w.optionsBar().autoPreviewBox()->setChecked(false);
+        w.searchPage().subjectBox()->setPlainText(QStringLiteral("start\n"));
+        w.searchPage().subjectBox()->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QString(1000000, QLatin1Char('a')));
+        w.optionsBar().autoPreviewBox()->setChecked(true);
+        w.searchPage().expressionBox()->setPlainText(QStringLiteral("a+b"));
+        g_longestTurn = 0;
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(w.searchPage().subjectBox(), Qt::Key_V, Qt::ControlModifier);
+        w.searchPage().subjectBox()->viewport()->repaint();
+        const double paste = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        pause(gapMs);
+        Latency live = typeKeys(w, QStringLiteral("a+b"), true, keys, gapMs);
+        live.worst = std::max(live.worst, paste);
+        const Latency base = typeKeys(w, QStringLiteral("a+b"), false, keys, gapMs);
+        printRow("1M", "long-line", keys, live, base);
+        std::printf("paste of the 1,000,000-character line: %.2f ms\n", paste);
+    }
+    w.close();
+    return 0;
+}
