@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -88,8 +89,42 @@ QString readBoxText(const QTextDocument* document)
     return text;
 }
 
+qsizetype longestLine(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    const char16_t* units = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = units[i];
+        if (c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029) {
+            longest = std::max(longest, i - start);
+            start = i + 1;
+        }
+    }
+    return std::max(longest, n - start);
+}
+
+void fitWrapToText(QPlainTextEdit* box, QStringView text, int at)
+{
+    bool longLine = longestLine(text) > LongLineUnits;
+    if (!longLine && at >= 0) {
+        // The inserted text's first line joins the line it goes into (its last line too: the
+        // longer of them is enough to know).
+        const QTextBlock block = box->document()->findBlock(at);
+        longLine = block.isValid() && block.length() + longestLine(text) > LongLineUnits;
+    }
+    const QTextOption::WrapMode wanted =
+        longLine ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // An insertion without a long line keeps whatever the box does now.
+    if (box->wordWrapMode() == wanted || (!longLine && at >= 0))
+        return;
+    box->setWordWrapMode(wanted);
+}
+
 void setBoxText(QPlainTextEdit* box, const QString& text)
 {
+    fitWrapToText(box, text, -1);
     if (!holdsHeld(text)) {
         box->setPlainText(text);
         return;
@@ -103,6 +138,7 @@ void setBoxText(QPlainTextEdit* box, const QString& text)
 
 void replaceBoxText(QPlainTextEdit* box, const QString& text)
 {
+    fitWrapToText(box, text, -1);
     QTextDocument* document = box->document();
     if (!document->isUndoRedoEnabled()) {
         setBoxText(box, text);

@@ -18,6 +18,20 @@ class QTextDocument;
 // The whole text of a box's document (EditBox::text keeps it between reads).
 QString readBoxText(const QTextDocument* document);
 
+// Lines of more than this many UTF-16 units are wrapped anywhere rather than at word
+// boundaries: Qt looks for a word boundary from each wrapped line's start to the end of the word,
+// so a line of a million characters without a space takes minutes to lay out word-wise and a
+// fraction of a second anywhere.
+inline constexpr qsizetype LongLineUnits = 10000;
+
+// The length of the longest line of `text` (lines end at LF, CR, U+2028 and U+2029).
+qsizetype longestLine(QStringView text);
+
+// Makes the box wrap anywhere when `text`, about to go in, holds a line longer than
+// LongLineUnits, or lengthens the line at `at` (the insertion's place, -1 for the whole text)
+// past it. A whole text without such a line gives the box back its word-wise wrapping.
+void fitWrapToText(QPlainTextEdit* box, QStringView text, int at);
+
 // Replaces the box's text as setPlainText() does: the undo history cleared, the caret at the
 // start, the box's text-changed signal raised once.
 void setBoxText(QPlainTextEdit* box, const QString& text);

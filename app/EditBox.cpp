@@ -99,9 +99,11 @@ void EditBox::insertFromMimeData(const QMimeData* source)
         return;
     }
     QTextCursor cursor = textCursor();
+    const QString text = source->text();
+    fitWrapToText(this, text, cursor.selectionStart());
     // One undo step of its own, as the paste of QPlainTextEdit is.
     cursor.beginEditBlock();
-    insertBoxText(cursor, source->text());
+    insertBoxText(cursor, text);
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -50,8 +50,18 @@ QString matchDetailsCaption(const MatchCollection& matches, int row)
 
 QString ResultCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
-    const QString text = FirstCellSelectionDelegate::displayText(value, locale);
-    return m_showInvisible ? escapeInvisibleCharacters(text) : text;
+    const QString text = shownCellText(FirstCellSelectionDelegate::displayText(value, locale));
+    return m_showInvisible ? shownCellText(escapeInvisibleCharacters(text)) : text;
+}
+
+QString ResultCellDelegate::shownCellText(const QString& text)
+{
+    if (text.size() <= MaxShownUnits)
+        return text;
+    qsizetype cut = MaxShownUnits;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
 }
 
 QString ResultCellDelegate::toolTipOf(const QModelIndex& index)

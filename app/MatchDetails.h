@@ -29,6 +29,13 @@ public:
     bool showsInvisibleCharacters() const { return m_showInvisible; }
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
+
+    // What a cell shows of a text: all of it up to MaxShownUnits UTF-16 units, otherwise that
+    // many followed by "…" (a surrogate pair is never split). The view lays out, paints and
+    // measures what a cell shows, and a cell of a million characters would hold the window for
+    // seconds each time; no column is ever as wide as this many characters.
+    static constexpr qsizetype MaxShownUnits = 4096;
+    static QString shownCellText(const QString& text);
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 

@@ -9,7 +9,7 @@
 // one match of 10 MB, whose results are applied between the keys, and a pasted line of
 // 1,000,000 characters without a space.
 //
-//   bench_key_latency [--keys N] [--sizes 1,10,100] [--gap MS]
+//   bench_key_latency [--keys N] [--sizes 1,10,100] [--gap MS]        --sizes 0: none of the sizes
 // Prints one line per size and expression: keys typed, keys that came while a run was in
 // progress, the 50th and 99th percentiles and the worst, the longest turn of the event loop
 // between keys (how long a key could have waited to be seen), and the same keys without the
@@ -138,8 +138,10 @@ int main(int argc, char** argv)
             gapMs = std::max(0, args[++i].toInt());
         } else if (args[i] == QLatin1String("--sizes")) {
             sizes.clear();
-            for (const QString& s : args[++i].split(QLatin1Char(',')))
-                sizes << s.toInt();
+            for (const QString& s : args[++i].split(QLatin1Char(','))) {
+                if (s.toInt() > 0) // "--sizes 0": only the two inputs after the sizes
+                    sizes << s.toInt();
+            }
         }
     }
     keys += keys % 2; // an even number of keys gives the expression back

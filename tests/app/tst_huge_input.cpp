@@ -1,9 +1,13 @@
 // Inputs far beyond what the workbench is made for, through the real window with 自动预览
 // ticked: each run ends with a result or a caption that says why there is none, the program
 // stays alive, and the next ordinary input works as usual.
+#include "BoxText.h"
+#include "MatchDetails.h"
 #include "WorkbenchFixture.h"
 
+#include <QClipboard>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -133,10 +137,90 @@ private slots:
         QVERIFY(m.data(m.index(0, 1)).toString() == text);
         QVERIFY(m.data(m.index(0, 2)).toString() == text);
         QVERIFY(reportList(w(), "搜索结果")->horizontalHeader()->sectionSize(1) <= 1 << 16);
+        // What the cells show is bounded: the view lays out, paints and measures only that.
+        const QAbstractItemView* list = reportList(w(), "搜索结果");
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(list->itemDelegate());
+        QVERIFY(delegate);
+        const QString shown = delegate->displayText(m.data(m.index(0, 1)), QLocale());
+        QCOMPARE(shown.size(), ResultCellDelegate::MaxShownUnits + 1);
+        // The view writes the line breaks of a cell as line separators.
+        QCOMPARE(shown.chopped(1), text.left(shown.size() - 1).replace(u'\n', QChar::LineSeparator));
+        QCOMPARE(shown.back(), QChar(0x2026));
 
         editBox(w(), "表达式")->setPlainText(QStringLiteral("fox"));
         QVERIFY(m_bench->waitForRuns());
         QCOMPARE(m.rowCount(), int(text.size() / line.size()));
+    }
+
+    // A cell's shown text: whole up to the bound, then cut with "…", never inside a surrogate
+    // pair; the escapes of invisible characters are bounded too.
+    void shownCellText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("invisible");
+        QTest::addColumn<QString>("shown");
+        const qsizetype max = ResultCellDelegate::MaxShownUnits;
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("short") << "abc" << false << "abc";
+        QTest::newRow("at the bound") << QString(max, u'a') << false << QString(max, u'a');
+        QTest::newRow("past the bound") << QString(max + 1, u'a') << false << QString(max, u'a') + ellipsis;
+        const QString pair = QStringLiteral("\U0001F600");
+        QTest::newRow("a pair across the bound")
+            << QString(max - 1, u'a') + pair << false << QString(max - 1, u'a') + ellipsis;
+        QString escapedTabs;
+        for (qsizetype i = 0; i < max / 2; ++i)
+            escapedTabs += QStringLiteral("\\t");
+        QTest::newRow("tabs escaped, then bounded") << QString(max, u'\t') << true << escapedTabs + ellipsis;
+    }
+
+    void shownCellText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, invisible);
+        QFETCH(QString, shown);
+        ResultCellDelegate delegate;
+        delegate.setShowInvisibleCharacters(invisible);
+        QCOMPARE(delegate.displayText(text, QLocale()), shown);
+    }
+
+    // A line of a million characters without a space, pasted: the box wraps it anywhere (word-wise
+    // wrapping would take minutes to lay it out) and holds it exactly; a text without a long line
+    // gives the box its word-wise wrapping back.
+    void pastedMillionCharacterLine()
+    {
+        EditBox* box = editBox(w(), "搜索文本");
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        m_bench->setQuietly(box, QStringLiteral("start\n"));
+        box->moveCursor(QTextCursor::End);
+        const QString line(1000000, u'a');
+        QApplication::clipboard()->setText(line);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAnywhere);
+        QVERIFY(box->text() == QStringLiteral("start\n") + line);
+        QVERIFY(m_bench->waitForRuns());
+
+        setBoxText(box, QStringLiteral("short lines\nonly"));
+        QCOMPARE(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(m_bench->waitForRuns());
+    }
+
+    void longestLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("empty") << "" << qsizetype(0);
+        QTest::newRow("one line") << "abcd" << qsizetype(4);
+        QTest::newRow("LF") << "ab\nabcde\nc" << qsizetype(5);
+        QTest::newRow("CR LF") << "abc\r\nabcd" << qsizetype(4);
+        QTest::newRow("U+2028 and U+2029") << "ab\u2028abc\u2029a" << qsizetype(3);
+        QTest::newRow("last line longest") << "a\nabc" << qsizetype(3);
+    }
+
+    void longestLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, longest);
+        QCOMPARE(::longestLine(text), longest);
     }
 
     // Expressions of 64 KiB and nesting 200 levels deep: a result or an error caption.
