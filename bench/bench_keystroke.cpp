@@ -2,9 +2,9 @@
 //
 // 1. Keystroke: 自动预览 ticked, the search page current, a subject in 搜索文本 and
 //    "(\w+)@(\w+)\.co" in 表达式; one "m" typed at the end of 表达式. Timed from the key event
-//    until the table and the caption are updated (the run is synchronous inside the key
-//    event), and again with the window repainted; against RegexEngine::execute alone on the
-//    same subject with the same settings. Median of --runs runs.
+//    until the table and the caption are updated (the run goes on the page's worker and its
+//    result is applied on the interface thread), and again with the window repainted; against
+//    RegexEngine::execute alone on the same subject with the same settings. Median of --runs runs.
 // 2. Copy: CopyAllRows on a list of 100,000 rows against building the same text from the
 //    match collection directly.
 //
