@@ -96,15 +96,21 @@ int runProgram(const MainWindowFactory& makeWindow, const CommandLine& line)
 
 int runTarselRegex(int argc, char** argv)
 {
-    // --help and --version answer before the QApplication exists, so that they need no display.
+    // --help, --version and a wrong value of a known option answer before the QApplication
+    // exists, so that they need no display.
     // Everything else is read from what QApplication leaves of the arguments, once it has taken
     // its own (-platform, -style and the like).
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    if (const CommandLine early = parseCommandLine(raw); early.action == CommandLine::Action::Print) {
+    const CommandLine early = parseCommandLine(raw);
+    if (early.action == CommandLine::Action::Print) {
         write(stdout, early.output);
         return 0;
+    }
+    if (early.action == CommandLine::Action::Refuse && early.optionsKnown) {
+        write(stderr, early.output);
+        return 2;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarsel正则调试器"));

@@ -34,6 +34,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.output = QStringLiteral("%1: %2\n").arg(program, parser.errorText());
         return line;
     }
+    line.optionsKnown = true;
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         line.action = CommandLine::Action::Print;
         // Before the QApplication exists the parser cannot know the program's name.

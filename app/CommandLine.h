@@ -14,6 +14,10 @@ struct CommandLine
         Refuse // print `output` on standard error and exit 2 (an unknown option, two files)
     };
     Action action = Action::Run;
+    // Every option was one the program knows, so a refusal is about their values (a language it
+    // does not have, two text files): it can be given before the QApplication exists, without a
+    // display. An unknown option may be one of Qt's own (-platform) and is judged after.
+    bool optionsKnown = false;
     QString output;
     QString settingsPath; // --settings FILE: read and written instead of the default file
     QString textFile;     // a file opened into the search text

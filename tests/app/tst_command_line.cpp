@@ -206,8 +206,8 @@ private slots:
         });
     }
 
-    // --help and --version answer without a display; anything the program does not know ends it
-    // with status 2 and a message, before a window is made.
+    // --help, --version and wrong values of known options answer without a display; anything the
+    // program does not know ends it with status 2 and a message, before a window is made.
     void executableAnswersWithoutADisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -222,6 +222,8 @@ private slots:
             << QStringList{"--frobnicate"} << 2 << QByteArray() << QByteArray("frobnicate");
         QTest::newRow("two files") << QStringList{"a", "b"} << 2 << QByteArray()
                                    << QByteArray("one text file");
+        QTest::newRow("a language the program does not have")
+            << QStringList{"--lang", "fr"} << 2 << QByteArray() << QByteArray("--lang takes zh or en");
     }
 
     void executableAnswersWithoutADisplay()
@@ -233,9 +235,9 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        // The unknown options and the two files are read after QApplication has taken its own
-        // arguments, which needs a platform: the offscreen one stands in for a display.
-        if (exitCode != 0)
+        // An unknown option is judged after QApplication has taken its own arguments, which needs
+        // a platform: the offscreen one stands in for a display. Everything else answers without.
+        if (QTest::currentDataTag() == QByteArray("unknown option"))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         else
             env.remove(QStringLiteral("QT_QPA_PLATFORM"));
