@@ -312,7 +312,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>正则表达式（标出正在起作用的部分）：</source>
-        <translation>Regular expression (the part at work is marked):</translation>
+        <translation>Regular expression (what acts now is marked):</translation>
     </message>
     <message>
         <source>文本（黄色：这次尝试已匹配的部分，红线：当前位置）：</source>
@@ -332,7 +332,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>未参与</source>
-        <translation>did not take part</translation>
+        <translation>did not participate</translation>
     </message>
     <message>
         <source>捕获：%1</source>
@@ -796,7 +796,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>：表达式有错误，红色部分起无法解释</source>
-        <translation>: the expression has an error; from the red part on it cannot be explained</translation>
+        <translation>: the expression has an error; from the red text on it cannot be explained</translation>
     </message>
     <message>
         <source>：%1个捕获组</source>
@@ -1529,7 +1529,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>反向引用：匹配与第 num 个捕获分组刚才取到的文字一模一样的文字，num 是正整数。例如“(.)\1”在“好好学习，天天向上”中找到“好好”和“天天”。只有 num 不大于整个表达式的捕获分组数时才是反向引用，否则按八进制转义理解（见后面的 \n）。引用一个还没有参与匹配的分组时，它匹配空字符串。</source>
-        <translation>Back-reference: matches exactly the text that capture group num just took; num is a positive whole number. For example “(.)\1” finds “oo” and “ee” in “good tree”. It is a back-reference only when num is not greater than the number of capture groups in the whole expression; otherwise it is read as an octal escape (see \n below). A reference to a group that has not taken part yet matches the empty string.</translation>
+        <translation>Back-reference: matches exactly the text that capture group num just took; num is a positive whole number. For example “(.)\1” finds “oo” and “ee” in “good tree”. It is a back-reference only when num is not greater than the number of capture groups in the whole expression; otherwise it is read as an octal escape (see \n below). A reference to a group that has not matched yet matches the empty string.</translation>
     </message>
     <message>
         <source>八进制转义：反斜杠后跟一到三位八进制数字，表示编码等于这个值的字符，最大到 \377。例如“\44\d+”在“运费 $25”中找到“$25”，因为八进制 44 就是“$”。“\0”是空字符，“\11”等于“\t”，超过 \377 时只取前两位，“\400”是“\40”（空格）后跟“0”。数字不大于分组个数时是反向引用；“\8”和“\9”不是八进制，分组不够时就匹配数字 8、9 本身。</source>
@@ -1549,7 +1549,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>应未参与匹配</source>
-        <translation>should take no part</translation>
+        <translation>should not participate</translation>
     </message>
     <message>
         <source>实际为%1</source>
@@ -1557,7 +1557,7 @@ Some bytes were not text in this encoding and were replaced by %1</translation>
     </message>
     <message>
         <source>实际未参与匹配</source>
-        <translation>took no part</translation>
+        <translation>did not participate</translation>
     </message>
     <message>
         <source>子匹配 (%1) %2，%3</source>

@@ -20,11 +20,11 @@ public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
         static const QRegularExpression marker(QStringLiteral("%(?:[1-9][0-9]?|n)"));
-        QStringList parts{QStringLiteral("⟦") + QString::fromUtf8(context) + QLatin1Char(':') +
-                          QString::number(qHash(QByteArrayView(source)), 16)};
+        QStringList pieces{QStringLiteral("⟦") + QString::fromUtf8(context) + QLatin1Char(':') +
+                           QString::number(qHash(QByteArrayView(source)), 16)};
         for (const QRegularExpressionMatch& m : marker.globalMatch(QString::fromUtf8(source)))
-            parts << m.captured();
-        return parts.join(QLatin1Char(' ')) + QStringLiteral("⟧");
+            pieces << m.captured();
+        return pieces.join(QLatin1Char(' ')) + QStringLiteral("⟧");
     }
 };
 
