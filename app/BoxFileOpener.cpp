@@ -1,6 +1,7 @@
 #include "BoxFileOpener.h"
 
 #include "AppGlobals.h"
+#include "BoxDocument.h"
 #include "BoxText.h"
 #include "EditBox.h"
 #include "FormLabels.h"
@@ -18,17 +19,36 @@ BoxFileOpener::BoxFileOpener(EditBox* box, FormLabel* header, QObject* parent)
     m_caption = header ? header->text() : QString();
     m_shownCaption = m_caption;
     m_shownToolTip = header ? header->toolTip() : QString();
-    connect(m_loader, &TextFileLoader::progress, this, &BoxFileOpener::onProgress);
+    connect(m_loader, &TextFileLoader::progress, this, &BoxFileOpener::onReadProgress);
     connect(m_loader, &TextFileLoader::finished, this, &BoxFileOpener::onFinished);
     if (box) {
-        connect(box->document(), &QTextDocument::contentsChange, this, [this] {
-            if (!m_placingText)
-                m_unchanged = false;
-        });
+        watchDocument();
+        connect(box, &EditBox::documentReplaced, this, &BoxFileOpener::watchDocument);
     }
+    m_pool.setMaxThreadCount(1);
 }
 
-BoxFileOpener::~BoxFileOpener() = default;
+BoxFileOpener::~BoxFileOpener()
+{
+    cancelBuild();
+    m_pool.waitForDone();
+}
+
+void BoxFileOpener::watchDocument()
+{
+    connect(m_box->document(), &QTextDocument::contentsChange, this, [this] {
+        if (!m_placingText)
+            m_unchanged = false;
+    });
+}
+
+void BoxFileOpener::cancelBuild()
+{
+    if (m_build) {
+        m_build->store(true);
+        m_build.reset();
+    }
+}
 
 QString BoxFileOpener::loadingCaption(const QString& caption, const QString& fileName, int percent)
 {
@@ -43,15 +63,28 @@ QString BoxFileOpener::openedCaption(const QString& caption, const QString& file
 
 void BoxFileOpener::open(const QString& path)
 {
+    cancelBuild();
     m_loadingPath = path;
     m_percent = -1;
+    m_buildAway = false;
     onProgress(0, 1);
     m_loader->start(path);
 }
 
 bool BoxFileOpener::isLoading() const
 {
-    return m_loader->isRunning();
+    return m_loader->isRunning() || m_build;
+}
+
+void BoxFileOpener::onReadProgress(qint64 done, qint64 total)
+{
+    // A file that large is built into a document on a worker after it is read: the read is the
+    // first half of the way.
+    m_buildAway = m_box && total >= BuildAwayFromBytes;
+    if (m_buildAway)
+        onProgress(done, 2 * total);
+    else
+        onProgress(done, total);
 }
 
 void BoxFileOpener::onProgress(qint64 done, qint64 total)
@@ -77,20 +110,68 @@ void BoxFileOpener::onFinished(const TextFileContents& contents)
         emit refused(path, message);
         return;
     }
-    m_openedPath = path;
-    m_encoding = contents.encoding;
-    m_crlf = contents.text.contains(QLatin1String("\r\n"));
-    m_shownCaption = openedCaption(m_caption, QFileInfo(path).fileName(), contents.encoding);
-    m_shownToolTip = tr("%1\n编码：%2").arg(QDir::toNativeSeparators(path), encodingName(contents.encoding));
-    if (contents.replacedInvalidBytes)
-        m_shownToolTip += tr("\n有些字节不是这种编码的文字，已换成 %1").arg(QChar(0xFFFD));
-    showCaption(m_shownCaption, m_shownToolTip);
+    const OpenedFile facts{contents.encoding, contents.text.contains(QLatin1String("\r\n")),
+                           contents.replacedInvalidBytes};
+    if (m_buildAway) {
+        buildAway(path, contents.text, facts);
+        return;
+    }
     if (m_box) {
         m_placingText = true;
         setBoxText(m_box, contents.text);
         m_placingText = false;
-        m_unchanged = true;
     }
+    finishOpening(path, facts);
+}
+
+void BoxFileOpener::buildAway(const QString& path, const QString& text, const OpenedFile& facts)
+{
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_build = cancelled;
+    const BoxDocumentSetup setup = BoxDocumentSetup::of(m_box->document());
+    const QPointer<BoxFileOpener> self(this);
+    // What the worker tells is dropped when the opener is gone or another file was opened in
+    // the meantime.
+    m_pool.start([self, cancelled, setup, text, path, facts] {
+        const auto progress = [self, cancelled](qint64 done, qint64 total) {
+            QMetaObject::invokeMethod(self, [self, cancelled, done, total] {
+                if (self && self->m_build == cancelled)
+                    self->onProgress(total + done, 2 * total);
+            });
+        };
+        auto built = std::make_shared<BuiltBoxDocument>(buildBoxDocument(text, setup, *cancelled, progress));
+        if (!built->document)
+            return;
+        QMetaObject::invokeMethod(self, [self, cancelled, built, path, facts] {
+            if (!self || self->m_build != cancelled)
+                return;
+            self->m_build.reset();
+            self->placeBuilt(std::move(*built), path, facts);
+        });
+    });
+}
+
+void BoxFileOpener::placeBuilt(BuiltBoxDocument built, const QString& path, const OpenedFile& facts)
+{
+    if (!m_box)
+        return;
+    m_placingText = true;
+    disposeOfDocument(m_box->adoptDocument(std::move(built)));
+    m_placingText = false;
+    finishOpening(path, facts);
+}
+
+void BoxFileOpener::finishOpening(const QString& path, const OpenedFile& facts)
+{
+    m_openedPath = path;
+    m_encoding = facts.encoding;
+    m_crlf = facts.crlf;
+    m_shownCaption = openedCaption(m_caption, QFileInfo(path).fileName(), facts.encoding);
+    m_shownToolTip = tr("%1\n编码：%2").arg(QDir::toNativeSeparators(path), encodingName(facts.encoding));
+    if (facts.replacedInvalidBytes)
+        m_shownToolTip += tr("\n有些字节不是这种编码的文字，已换成 %1").arg(QChar(0xFFFD));
+    showCaption(m_shownCaption, m_shownToolTip);
+    m_unchanged = m_box != nullptr;
     emit opened(path);
 }
 

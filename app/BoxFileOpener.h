@@ -5,16 +5,23 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 class EditBox;
 class FormLabel;
 class TextFileLoader;
+struct BuiltBoxDocument;
 struct TextFileContents;
 
 // Opens text files into one edit box. The file is read and decoded off the interface thread
 // (TextFileLoader) while the header above the box says how far the read has come; the text then
-// replaces the box's text as a paste does (setBoxText), so the preview, the undo history and the
-// settings treat it like any text the user put there. The header then names the file and its
+// replaces the box's text as setBoxText does, so the preview, the undo history and the settings
+// treat it like any text the user put there. A file of BuildAwayFromBytes or more is also built
+// into the box's document on a worker (buildBoxDocument), which the box then takes in one step,
+// and the header counts that as the second half of the way. The header then names the file and its
 // encoding after its own caption, which stays as it is; the tooltip gives the whole path. A
 // file that cannot be opened leaves the box's text and the header as they were and is reported
 // through globals().FileNotice.
@@ -26,7 +33,9 @@ public:
     BoxFileOpener(EditBox* box, FormLabel* header, QObject* parent = nullptr);
     ~BoxFileOpener() override;
 
-    // Starts reading path; a read still under way is given up.
+    static constexpr qint64 BuildAwayFromBytes = qint64(1) << 20;
+
+    // Starts reading path; a read or a build still under way is given up.
     void open(const QString& path);
     bool isLoading() const;
 
@@ -50,8 +59,22 @@ signals:
     void refused(const QString& path, const QString& message);
 
 private:
+    // What the header and the save of a file need to know of it once it is in the box.
+    struct OpenedFile
+    {
+        TextEncoding encoding = TextEncoding::Utf8;
+        bool crlf = false;
+        bool replacedInvalidBytes = false;
+    };
+
+    void watchDocument();
+    void onReadProgress(qint64 done, qint64 total);
     void onProgress(qint64 done, qint64 total);
     void onFinished(const TextFileContents& contents);
+    void buildAway(const QString& path, const QString& text, const OpenedFile& facts);
+    void placeBuilt(BuiltBoxDocument built, const QString& path, const OpenedFile& facts);
+    void finishOpening(const QString& path, const OpenedFile& facts);
+    void cancelBuild();
     void showCaption(const QString& caption, const QString& toolTip);
 
     QPointer<EditBox> m_box;
@@ -67,4 +90,9 @@ private:
     bool m_crlf = false;
     bool m_unchanged = false;
     bool m_placingText = false;
+    bool m_buildAway = false; // the file being read goes into a document built on a worker
+    // The cancel flag of the build under way; nullptr when none is.
+    std::shared_ptr<std::atomic<bool>> m_build;
+    // The builds, one at a time.
+    QThreadPool m_pool;
 };

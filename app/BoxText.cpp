@@ -53,10 +53,12 @@ void replaceWholeText(QPlainTextEdit* box, const QString& text)
 
 } // namespace
 
-// The document's characters with its block ends as LF and each stand-in as what it holds.
-QString readBoxText(const QTextDocument* document)
+namespace {
+
+// `text`, the document's raw characters from `offset` on, with its block ends as LF and each
+// stand-in as what it holds.
+QString mapRawText(const QTextDocument* document, QString text, int offset)
 {
-    QString text = document->toRawText();
     bool standIns = false;
     for (QChar& c : text) {
         if (c.unicode() == ParagraphSeparator)
@@ -68,25 +70,54 @@ QString readBoxText(const QTextDocument* document)
         return text;
     // A character typed after a stand-in takes its format, so a character is a stand-in only
     // when it is the stand-in of what its format holds.
+    const qsizetype end = offset + text.size();
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!isStandIn(text[i].unicode()))
             continue;
-        const QTextBlock block = document->findBlock(int(i));
+        const QTextBlock block = document->findBlock(int(offset + i));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QVariant held = fragment.charFormat().property(HeldCharacter);
             if (!held.isValid())
                 continue;
             const auto heldCharacter = char16_t(held.toInt());
-            const qsizetype end = fragment.position() + fragment.length();
-            for (qsizetype k = fragment.position(); k < end; ++k) {
-                if (text[k].unicode() == standInFor(heldCharacter))
-                    text[k] = QChar(heldCharacter);
+            const qsizetype fragmentEnd = std::min<qsizetype>(fragment.position() + fragment.length(), end);
+            for (qsizetype k = std::max<qsizetype>(fragment.position(), offset); k < fragmentEnd; ++k) {
+                if (text[k - offset].unicode() == standInFor(heldCharacter))
+                    text[k - offset] = QChar(heldCharacter);
             }
         }
-        i = block.position() + block.length() - 1; // the block's end: on to the next block
+        i = block.position() + block.length() - 1 - offset; // the block's end: on to the next block
     }
     return text;
+}
+
+} // namespace
+
+QString readBoxText(const QTextDocument* document)
+{
+    return mapRawText(document, document->toRawText(), 0);
+}
+
+QString readBoxText(const QTextDocument* document, int from, int length)
+{
+    if (length <= 0)
+        return {};
+    // A cursor's selected text is the document's raw characters, with U+2029 at block ends.
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(from);
+    cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+    return mapRawText(document, cursor.selectedText(), from);
+}
+
+QString boxTextOf(const QString& text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString lf = text;
+    lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lf.replace(u'\r', u'\n');
+    return lf;
 }
 
 qsizetype longestLine(QStringView text)
@@ -105,9 +136,15 @@ qsizetype longestLine(QStringView text)
     return std::max(longest, n - start);
 }
 
+QTextOption::WrapMode wrapModeForText(QStringView text)
+{
+    return longestLine(text) > LongLineUnits ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 void fitWrapToText(QPlainTextEdit* box, QStringView text, int at)
 {
-    bool longLine = longestLine(text) > LongLineUnits;
+    bool longLine = wrapModeForText(text) == QTextOption::WrapAnywhere;
     if (!longLine && at >= 0) {
         // The inserted text's first line joins the line it goes into (its last line too: the
         // longer of them is enough to know).

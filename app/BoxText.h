@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextOption>
 
 class QPlainTextEdit;
 class QTextCursor;
@@ -15,8 +16,14 @@ class QTextDocument;
 // the document's raw characters. Line breaks are LF; CR LF and a lone CR become line breaks.
 // Positions in the text equal positions in the document.
 
-// The whole text of a box's document (EditBox::text keeps it between reads).
+// The whole text of a box's document (EditBox::text keeps it between reads), and the
+// `length` characters from `from` on, which must lie within it.
 QString readBoxText(const QTextDocument* document);
+QString readBoxText(const QTextDocument* document, int from, int length);
+
+// What readBoxText gives back after `text` went into a box: `text` with CR LF and a lone CR as
+// LF, without reading the document.
+QString boxTextOf(const QString& text);
 
 // Lines of more than this many UTF-16 units are wrapped anywhere rather than at word
 // boundaries: Qt looks for a word boundary from each wrapped line's start to the end of the word,
@@ -26,6 +33,9 @@ inline constexpr qsizetype LongLineUnits = 10000;
 
 // The length of the longest line of `text` (lines end at LF, CR, U+2028 and U+2029).
 qsizetype longestLine(QStringView text);
+
+// How a box wraps a whole text: anywhere when it holds a line longer than LongLineUnits.
+QTextOption::WrapMode wrapModeForText(QStringView text);
 
 // Makes the box wrap anywhere when `text`, about to go in, holds a line longer than
 // LongLineUnits, or lengthens the line at `at` (the insertion's place, -1 for the whole text)

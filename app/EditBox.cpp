@@ -1,5 +1,6 @@
 #include "EditBox.h"
 
+#include "BoxDocument.h"
 #include "BoxText.h"
 #include "LineSearch.h"
 #include "MatchCollection.h"
@@ -58,13 +59,68 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
+    watchDocument();
+}
+
+void EditBox::watchDocument()
+{
     // An edit moves the text under an error mark: the mark goes, and the next run sets it again.
     connect(document(), &QTextDocument::contentsChange, this, [this] { clearErrorMark(); });
     // contentsChange() comes before contentsChanged(), which textChanged() follows, so the kept
-    // text is gone before any text-changed rule can read it. Format changes raise
+    // text follows an edit before any text-changed rule can read it. Format changes raise
     // contentsChange() too, and a stand-in's format is part of the text.
-    connect(document(), &QTextDocument::contentsChange, this, [this] { m_text.reset(); });
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { m_text.reset(); });
+    connect(document(), &QTextDocument::contentsChange, this, &EditBox::followEdit);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_text && m_text->size() != document()->characterCount() - 1)
+            m_text.reset();
+    });
+}
+
+void EditBox::followEdit(int from, int removed, int added)
+{
+    if (!m_text)
+        return;
+    // The document counts the end of its last block, which the text does not hold.
+    const qsizetype before = m_text->size();
+    const qsizetype after = document()->characterCount() - 1;
+    const qsizetype removedHere = std::min<qsizetype>(removed, before - from);
+    const qsizetype addedHere = std::min<qsizetype>(added, after - from);
+    if (from < 0 || removedHere < 0 || addedHere < 0 || before - removedHere + addedHere != after) {
+        m_text.reset();
+        return;
+    }
+    // Reading the edited stretch costs what it holds, where reading the whole text again costs
+    // the whole text on every key.
+    m_text->replace(from, removedHere, readBoxText(document(), from, int(addedHere)));
+}
+
+std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
+{
+    std::unique_ptr<QTextDocument> former(document());
+    former->disconnect(this);
+    // Not the box's any more: setDocument() would delete it here.
+    former->setParent(nullptr);
+    // A document without a thread may be taken by the thread that wants it.
+    built.document->moveToThread(thread());
+    // What the box's document took while the other was built (invisible characters shown)
+    // goes over.
+    const QTextOption shown = document()->defaultTextOption();
+    QTextOption option = built.document->defaultTextOption();
+    if (option.flags() != shown.flags() || option.tabStopDistance() != shown.tabStopDistance()) {
+        option.setFlags(shown.flags());
+        option.setTabStopDistance(shown.tabStopDistance());
+        built.document->setDefaultTextOption(option);
+    }
+    built.document->setParent(this);
+    // Kept before the box says its text changed, so that whoever reads it then gets it at once.
+    m_text = std::move(built.text);
+    clearErrorMark();
+    // The box gives a document its own wrap mode: the one the built document was made with.
+    setWordWrapMode(built.document->defaultTextOption().wrapMode());
+    setDocument(built.document.release());
+    watchDocument();
+    emit documentReplaced();
+    return former;
 }
 
 EditBox::~EditBox()
@@ -74,8 +130,10 @@ EditBox::~EditBox()
 
 QString EditBox::text() const
 {
-    if (!m_text)
+    if (!m_text) {
         m_text = readBoxText(document());
+        ++m_wholeReads;
+    }
     return *m_text;
 }
 

@@ -10,6 +10,7 @@
 
 class LineSearch;
 class MatchCollection;
+struct BuiltBoxDocument;
 
 // The multi-line text boxes of the form: text wraps at the box's width, a vertical scroll bar
 // and no horizontal one, dark red (#800000) on white, a one-pixel border, no length limit, and
@@ -40,6 +41,15 @@ public:
     // change costs nothing for it. The text of the selection, from the same.
     QString text() const;
     QString selectedText() const;
+    // How often text() read the whole document; an edit is followed by reading what it touched.
+    int wholeReads() const { return m_wholeReads; }
+
+    // Shows `built`, a document made on a worker (buildBoxDocument), in place of the box's
+    // document, as setBoxText() would show its text: the caret at the start, no undo history,
+    // text-changed raised once with text() already the new text. Returns the former document,
+    // which the box no longer uses, for the caller to dispose of (away from the interface
+    // thread when it is large). Those who watch the document hear documentReplaced().
+    std::unique_ptr<QTextDocument> adoptDocument(BuiltBoxDocument built);
 
     // The positions of the first and the last character on screen; the blocks on screen are
     // laid out for it first (as the next paint would).
@@ -110,6 +120,9 @@ public:
 
 signals:
     void gotFocus();
+    // adoptDocument() put another document in the box: whoever watches document() watches the
+    // new one from now on.
+    void documentReplaced();
     // A local file was dropped on a box that takes files.
     void fileDropped(const QString& path);
     // Ctrl and the wheel: `steps` notches up (positive, larger) or down (negative, smaller).
@@ -135,6 +148,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Keeps the error mark and the kept text in step with the document's edits.
+    void watchDocument();
+    void followEdit(int from, int removed, int added);
     void paintMatches(const QRect& area);
     void paintLineMarks(const QRect& area);
     // Calls `visit(lineStart, rect)` for every visual line on screen that meets `area`: the
@@ -148,6 +164,7 @@ private:
     QString m_errorMessage;
     QString m_toolTipWithoutMark;
     mutable std::optional<QString> m_text;
+    mutable int m_wholeReads = 0;
     bool m_acceptsFiles = false;
     WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps
     QList<QAction*> m_contextActions;

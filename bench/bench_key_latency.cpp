@@ -5,7 +5,8 @@
 // character (a synchronous repaint of its viewport): the work the interface thread does for a
 // key, whatever the engine is doing. Against the same keys with 自动预览 unticked, where no run
 // starts. Three expressions: an ordinary one, a runaway one, and the empty expression with its
-// millions of empty matches. Then two inputs that once held the interface thread for seconds:
+// millions of empty matches; then the same keys typed at the end of 搜索文本 itself, with the
+// ordinary expression ("in-text"). Then two inputs that once held the interface thread for seconds:
 // one match of 10 MB, whose results are applied between the keys, and a pasted line of
 // 1,000,000 characters without a space.
 //
@@ -69,13 +70,10 @@ void pause(int ms)
     }
 }
 
-Latency typeKeys(MainWindow& w, const QString& pattern, bool preview, int keys, int gapMs)
+// Keys typed into `box` at its caret, "x" then Backspace, timed until `box` has repainted.
+Latency typeInto(MainWindow& w, EditBox* box, bool preview, int keys, int gapMs)
 {
     SearchPage& page = w.searchPage();
-    EditBox* box = page.expressionBox();
-    w.optionsBar().autoPreviewBox()->setChecked(false);
-    box->setPlainText(pattern);
-    box->moveCursor(QTextCursor::End);
     w.optionsBar().autoPreviewBox()->setChecked(preview);
     box->setFocus();
     if (preview) {
@@ -98,10 +96,6 @@ Latency typeKeys(MainWindow& w, const QString& pattern, bool preview, int keys, 
         times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         pause(gapMs);
     }
-    if (box->toPlainText() != pattern) {
-        std::fprintf(stderr, "the keys did not give the expression back\n");
-        std::exit(1);
-    }
     // Whatever still runs is stopped, so that the next figure starts from an idle page.
     page.runs()->stop();
     page.runs()->waitUntilShown();
@@ -109,6 +103,21 @@ Latency typeKeys(MainWindow& w, const QString& pattern, bool preview, int keys, 
     out.p99 = percentile(times, 0.99);
     out.worst = *std::max_element(times.begin(), times.end());
     out.stall = g_longestTurn;
+    return out;
+}
+
+// Keys typed at the end of `pattern` in 表达式.
+Latency typeKeys(MainWindow& w, const QString& pattern, bool preview, int keys, int gapMs)
+{
+    EditBox* box = w.searchPage().expressionBox();
+    w.optionsBar().autoPreviewBox()->setChecked(false);
+    box->setPlainText(pattern);
+    box->moveCursor(QTextCursor::End);
+    const Latency out = typeInto(w, box, preview, keys, gapMs);
+    if (box->toPlainText() != pattern) {
+        std::fprintf(stderr, "the keys did not give the expression back\n");
+        std::exit(1);
+    }
     return out;
 }
 
@@ -174,6 +183,15 @@ int main(int argc, char** argv)
             const Latency live = typeKeys(w, pattern, true, keys, gapMs);
             printRow(qPrintable(QString::number(mb)), name, keys, live, base);
         }
+        // Keys typed into the text itself, at its end, with the ordinary expression: each key
+        // changes the text the next run reads.
+        EditBox* text = w.searchPage().subjectBox();
+        w.optionsBar().autoPreviewBox()->setChecked(false);
+        w.searchPage().expressionBox()->setPlainText(patterns.front().second);
+        text->moveCursor(QTextCursor::End);
+        const Latency base = typeInto(w, text, false, keys, gapMs);
+        const Latency live = typeInto(w, text, true, keys, gapMs);
+        printRow(qPrintable(QString::number(mb)), "in-text", keys, live, base);
     }
 
     // One match of 10 MB, shown between the keys: the gap is long enough for each result of

@@ -1,9 +1,10 @@
 // Opening a large text file into 搜索文本 through the real window, offscreen, as Ctrl+O does:
-// the file is read on the loader's thread and the text goes into the box on the interface thread.
-// Against the same done in one step on the interface thread (readTextFile, then setBoxText), the
-// figures are the time until the text is in the box and the longest stretch in which the
-// interface thread handled no event (a timer asks every millisecond), which is what a user sees
-// as a frozen window. 自动预览 is off, so no search follows.
+// the file is read on the loader's thread and built into a document on a worker, which the box
+// then takes. Against the same done in one step on the interface thread (readTextFile, then
+// setBoxText), the figures are the time until the text is in the box and painted, and the
+// longest stretch in which the interface thread handled no event (a timer asks every
+// millisecond), which is what a user sees as a frozen window. 自动预览 is off, so no search
+// follows.
 //
 // Median of --runs runs. With --tsv each figure is one line: name, ours (ms), baseline (ms), note.
 //
@@ -14,6 +15,7 @@
 #include "EditBox.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
+#include "PageTabs.h"
 #include "SearchPage.h"
 #include "SubjectGenerator.h"
 #include "TextFileReader.h"
@@ -38,6 +40,25 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
+
+// Sees the first paint of `widget` once `after` is true.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget* widget, const bool& after) : m_after(after) { widget->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_after)
+            seen = true;
+        return false;
+    }
+
+private:
+    const bool& m_after;
+};
 
 struct Run
 {
@@ -110,6 +131,7 @@ int main(int argc, char** argv)
     globals().IniPath.clear();
     MainWindow window;
     window.optionsBar().autoPreviewBox()->setChecked(false);
+    window.pageTabs().setCurrentIndex(0); // 搜索文本 on screen, so that it paints
     window.show();
     QApplication::processEvents();
     EditBox* box = window.searchPage().subjectBox();
@@ -122,7 +144,9 @@ int main(int argc, char** argv)
         bool opened = false;
         const QMetaObject::Connection c =
             QObject::connect(opener, &BoxFileOpener::opened, [&opened] { opened = true; });
-        const Run run = measure([&] { opener->open(path); }, [&] { return opened; });
+        // The box's first paint with the new text belongs to the open.
+        PaintWatch painted(box->viewport(), opened);
+        const Run run = measure([&] { opener->open(path); }, [&] { return opened && painted.seen; });
         QObject::disconnect(c);
         same = same && box->text() == subject;
         ours.push_back(run.totalMs);
@@ -130,12 +154,13 @@ int main(int argc, char** argv)
 
         box->clear();
         bool finished = false;
+        PaintWatch paintedPlain(box->viewport(), finished);
         const Run plain = measure(
             [&] {
                 setBoxText(box, readTextFile(path).text);
                 finished = true;
             },
-            [&] { return finished; });
+            [&] { return finished && paintedPlain.seen; });
         same = same && box->text() == subject;
         base.push_back(plain.totalMs);
         baseStall.push_back(plain.longestStallMs);

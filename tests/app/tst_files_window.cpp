@@ -2,6 +2,7 @@
 // exporting the result table, and the views' zoom, invisible characters and match details.
 
 #include "BoxFileOpener.h"
+#include "BoxText.h"
 #include "FileBytes.h"
 #include "MatchDetails.h"
 #include "ResultExport.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
@@ -217,6 +219,100 @@ private slots:
         QVERIFY2(m_notices.first().contains(name), qPrintable(m_notices.first()));
         QCOMPARE(box->text(), QStringLiteral("kept text"));
         QCOMPARE(formLabel(w(), "标签2")->text(), caption);
+    }
+
+    // A file of a megabyte or more is built into the box's document on a worker: the header's
+    // count goes past the read's half while the box still holds its former text, then the box
+    // holds exactly the file's text as setBoxText would, the preview has run on it, an edit
+    // counts as a change, and the text is what the settings keep.
+    void largeFileIsBuiltAwayFromTheWindow()
+    {
+        QString text;
+        for (int i = 0; text.size() < BoxFileOpener::BuildAwayFromBytes; ++i)
+            text += QStringLiteral("第%1行 value=%1\r\n").arg(i);
+        text += QStringLiteral("end\u2029value=7");
+        m_chosen = file(QStringLiteral("big.txt"), text.toUtf8());
+        EditBox* box = editBox(w(), "搜索文本");
+        FormLabel* header = formLabel(w(), "标签2");
+        const QString caption = header->text();
+        m_bench->setQuietly(box, QStringLiteral("former"));
+        m_bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("value=(\\d+)$"));
+        showPage(0);
+        BoxFileOpener* opener = w().searchPage().fileOpener();
+        QSignalSpy opened(opener, &BoxFileOpener::opened);
+        QList<int> percents;
+        QStringList textsWhileLoading;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            const QString shown = header->text();
+            const qsizetype at = shown.lastIndexOf(u' ');
+            if (opener->isLoading() && shown.endsWith(u'%')) {
+                percents << shown.sliced(at + 1).chopped(1).toInt();
+                textsWhileLoading << box->text();
+            }
+        });
+        watch.start(1);
+        keys(QKeyCombination(Qt::ControlModifier, Qt::Key_O));
+        QVERIFY(waitForOpen(opener));
+        watch.stop();
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(m_bench->waitForRuns());
+
+        QVERIFY(box->text() == readBoxText(box->document()));
+        QVERIFY(box->text() == boxTextOf(text));
+        QCOMPARE(header->text(), caption + QStringLiteral(" - big.txt (UTF-8)"));
+        QVERIFY(std::is_sorted(percents.begin(), percents.end()));
+        textsWhileLoading.removeDuplicates();
+        QCOMPARE(textsWhileLoading, QStringList{QStringLiteral("former")});
+        QVERIFY(!box->document()->isUndoAvailable());
+        QCOMPARE(m_bench->rows(), QStringList{QStringLiteral("(1)|value=7|7")});
+        QCOMPARE(opener->unchangedFilePath(), m_chosen);
+        QVERIFY(opener->crlfLineEnds());
+
+        QTest::keyClick(box, Qt::Key_X);
+        QVERIFY(opener->unchangedFilePath().isEmpty());
+        QVERIFY(box->text().startsWith(u'x'));
+        w().close();
+        QVERIFY(readAll(globals().IniPath).contains(gbk(QStringLiteral("第9999行 value=9999"))));
+    }
+
+    // A file opened while a large one is read or built wins, whenever it comes; a window closed
+    // during a build keeps its former text.
+    void newerFileWinsOverABuild()
+    {
+        QString big;
+        for (int i = 0; big.size() < 4 * BoxFileOpener::BuildAwayFromBytes; ++i)
+            big += QStringLiteral("line %1\n").arg(i);
+        const QString bigPath = file(QStringLiteral("big.txt"), big.toUtf8());
+        const QString smallPath = file(QStringLiteral("small.txt"), "small\n");
+        EditBox* box = editBox(w(), "搜索文本");
+        FormLabel* header = formLabel(w(), "标签2");
+        BoxFileOpener* opener = w().searchPage().fileOpener();
+        // Building: the count passed the read's half (or the open is over).
+        const auto building = [&] {
+            const QString shown = header->text();
+            return !opener->isLoading() ||
+                   (shown.endsWith(u'%') &&
+                    shown.sliced(shown.lastIndexOf(u' ') + 1).chopped(1).toInt() > 50);
+        };
+        for (int half : {0, 1}) {
+            opener->open(bigPath);
+            // Still reading, or building.
+            QVERIFY(half == 0 || QTest::qWaitFor(building, 20000));
+            opener->open(smallPath);
+            QVERIFY(QTest::qWaitFor([&] { return !opener->isLoading(); }, 20000));
+            QTest::qWait(50);
+            QCOMPARE(box->text(), QStringLiteral("small\n"));
+            QCOMPARE(opener->openedPath(), smallPath);
+        }
+
+        m_bench->setQuietly(box, QStringLiteral("kept while building"));
+        opener->open(bigPath);
+        QVERIFY(QTest::qWaitFor(building, 20000));
+        const bool loading = opener->isLoading();
+        w().close();
+        QVERIFY(readAll(globals().IniPath).contains(loading ? "kept while building" : "line 9999"));
+        m_bench.reset(); // the window goes while the build may still be under way
     }
 
     // A file dropped on a box that takes files opens into it; on an expression box it is only

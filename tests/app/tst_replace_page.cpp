@@ -2,6 +2,11 @@
 
 #include "StandInEngines.h"
 
+#include "BoxDocument.h"
+#include "BoxText.h"
+
+#include <QSignalSpy>
+
 namespace {
 
 const QColor Black(0x00, 0x00, 0x00);
@@ -45,6 +50,31 @@ private slots:
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00 bar"));
         QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
         QCOMPARE(formLabel(w(), "标签7")->textColor(), Black);
+    }
+
+    // A result of a million units or more goes into 替换结果 through a document built on the
+    // run's worker: the box holds exactly the result, then a small result goes in as before.
+    void largeResultIsBuiltOnTheWorker()
+    {
+        EditBox* result = editBox(w(), "替换结果");
+        QSignalSpy replaced(result, &EditBox::documentReplaced);
+        const QString text = QStringLiteral("ab\r\n").repeated(int(BuildAwayFromUnits / 4) + 10);
+        w().pageTabs().setCurrentIndex(1);
+        bench->setQuietly(editBox(w(), "匹配表达式"), QStringLiteral("b"));
+        bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("[$&]"));
+        bench->setQuietly(editBox(w(), "替换文本"), text);
+        Workbench::type(editBox(w(), "替换表达式"), QStringLiteral("!")); // at the caret, the start
+        QCOMPARE(replaced.count(), 1);
+        QVERIFY(result->text() == QStringLiteral("a![b]\n").repeated(int(BuildAwayFromUnits / 4) + 10));
+        QVERIFY(result->text() == readBoxText(result->document()));
+        QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
+
+        Workbench::type(editBox(w(), "替换文本"), QStringLiteral("x"));
+        QCOMPARE(replaced.count(), 2);
+        bench->setQuietly(editBox(w(), "替换文本"), QStringLiteral("short b"));
+        Workbench::type(editBox(w(), "替换表达式"), QStringLiteral("?"));
+        QCOMPARE(replaced.count(), 2);
+        QCOMPARE(result->text(), QStringLiteral("short !?[b]")); // typed after the "!"
     }
 
     // A rejected expression empties the result and names the fault in red; correcting it
