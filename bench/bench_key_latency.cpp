@@ -174,9 +174,10 @@ int main(int argc, char** argv)
     std::printf("%-5s %-9s %6s %6s %9s %9s %9s %9s %11s %11s %11s\n", "MB", "pattern", "keys", "busy",
                 "p50 ms", "p99 ms", "worst ms", "stall ms", "base p50", "base p99", "base worst");
     for (int mb : sizes) {
-        const QString subject = generateSubject(std::int64_t(mb) * 1024 * 1024);
         w.optionsBar().autoPreviewBox()->setChecked(false);
-        w.searchPage().subjectBox()->setPlainText(subject);
+        // The document takes the string itself as its buffer: no copy of it is kept here, so
+        // that an edit does not have to copy the buffer away from one (the window keeps none).
+        w.searchPage().subjectBox()->setPlainText(generateSubject(std::int64_t(mb) * 1024 * 1024));
         QApplication::processEvents();
         for (const auto& [name, pattern] : patterns) {
             const Latency base = typeKeys(w, pattern, false, keys, gapMs);
