@@ -6,9 +6,10 @@
 // key, whatever the engine is doing. Against the same keys with 自动预览 unticked, where no run
 // starts. Three expressions: an ordinary one, a runaway one, and the empty expression with its
 // millions of empty matches; then the same keys typed at the end of 搜索文本 itself, with the
-// ordinary expression ("in-text"). Then two inputs that once held the interface thread for seconds:
-// one match of 10 MB, whose results are applied between the keys, and a pasted line of
-// 1,000,000 characters without a space.
+// ordinary expression ("in-text"); and for each expression one run left to finish, with how long
+// applying its result held the event loop ("applied"). Then two inputs that once held the interface thread
+// for seconds: one match of 10 MB, whose results are applied between the keys, and a pasted line of 1,000,000
+// characters without a space.
 //
 //   bench_key_latency [--keys N] [--sizes 1,10,100] [--gap MS]        --sizes 0: none of the sizes
 // Prints one line per size and expression: keys typed, keys that came while a run was in
@@ -121,6 +122,29 @@ Latency typeKeys(MainWindow& w, const QString& pattern, bool preview, int keys, 
     return out;
 }
 
+// One run of `pattern` with 自动预览 ticked, left to finish and be applied: how long it took from
+// the key to the result shown, and the longest turn of the event loop meanwhile, which is how
+// long applying the result held the window.
+std::pair<double, double> applyOnce(MainWindow& w, const QString& pattern)
+{
+    SearchPage& page = w.searchPage();
+    EditBox* box = page.expressionBox();
+    w.optionsBar().autoPreviewBox()->setChecked(false);
+    box->setPlainText(pattern + QLatin1Char('x'));
+    box->moveCursor(QTextCursor::End);
+    w.optionsBar().autoPreviewBox()->setChecked(true);
+    box->setFocus();
+    g_longestTurn = 0;
+    QElapsedTimer t;
+    t.start();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    while (page.runs()->running())
+        pause(1);
+    const double total = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    pause(50); // what the result's paint and follow-up work cost
+    return {total, g_longestTurn};
+}
+
 void printRow(const char* size, const char* name, int keys, const Latency& live, const Latency& base)
 {
     std::printf("%-5s %-9s %6d %6d %9.2f %9.2f %9.2f %9.2f %11.2f %11.2f %11.2f\n", size, name, keys,
@@ -183,6 +207,12 @@ int main(int argc, char** argv)
             const Latency base = typeKeys(w, pattern, false, keys, gapMs);
             const Latency live = typeKeys(w, pattern, true, keys, gapMs);
             printRow(qPrintable(QString::number(mb)), name, keys, live, base);
+        }
+        for (const auto& [name, pattern] : patterns) {
+            const auto [total, stall] = applyOnce(w, pattern);
+            std::printf("applied %s %s: key to result %.1f ms, loop busy at most %.1f ms\n",
+                        qPrintable(QString::number(mb)), name, total, stall);
+            std::fflush(stdout);
         }
         // Keys typed into the text itself, at its end, with the ordinary expression: each key
         // changes the text the next run reads.
