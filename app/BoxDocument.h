@@ -14,7 +14,7 @@ class QTextDocument;
 // text block per line, and the box makes a QTextLayout for every block the first time it lays the
 // document out: for a text of 100 MB in 1.3 million lines that is seconds on the thread that
 // does it. A document built on a worker, its blocks' layouts made there too, is taken by the box
-// (EditBox::adoptDocument) in a small part of that time.
+// (EditBox::adoptDocument) in a fraction of that time.
 
 // A text of this many UTF-16 units or more goes into a box through a document built on a worker.
 inline constexpr qsizetype BuildAwayFromUnits = qsizetype(1) << 20;
