@@ -51,10 +51,6 @@ void replaceWholeText(QPlainTextEdit* box, const QString& text)
     box->moveCursor(QTextCursor::Start);
 }
 
-} // namespace
-
-namespace {
-
 // `text`, the document's raw characters from `offset` on, with its block ends as LF and each
 // stand-in as what it holds.
 QString mapRawText(const QTextDocument* document, QString text, int offset)
