@@ -80,7 +80,8 @@ bool cjk(char16_t unit)
 
 TextAdvances::TextAdvances(const QFont& font)
     : m_font(font), m_metrics(font), m_advances(0x10000, NotAsked), m_overhangs(0x10000, NotAsked),
-      m_asciiPairs(128 * 128, NotAsked), m_asciiPairOverhangs(128 * 128, NotAsked)
+      m_asciiPairs(128 * 128, NotAsked), m_asciiSteps(128 * 128, NotAsked),
+      m_asciiKerningSizes(128 * 128, -NotAsked), m_asciiPairOverhangs(128 * 128, NotAsked)
 {
     // Asked at once, so that a run of ASCII reads its advances without a check.
     for (char16_t unit = 0; unit < 128; ++unit)
@@ -187,9 +188,12 @@ float TextAdvances::measureKerning(char16_t first, char16_t second)
     const QChar pair[2] = {QChar(first), QChar(second)};
     const auto kerning =
         static_cast<float>(m_metrics.horizontalAdvance(QString(pair, 2)) - advance(first) - advance(second));
-    if (first < 128 && second < 128)
-        m_asciiPairs[first * 128 + second] = kerning;
-    else
+    if (first < 128 && second < 128) {
+        const int pair = first * 128 + second;
+        m_asciiPairs[pair] = kerning;
+        m_asciiSteps[pair] = static_cast<double>(m_advances[second] + kerning);
+        m_asciiKerningSizes[pair] = std::abs(kerning);
+    } else
         m_pairs.insert((quint32(first) << 16) | second, kerning);
     return kerning;
 }
@@ -222,12 +226,28 @@ TextAdvances::Width TextAdvances::oneLine(QStringView text)
     // (NaN) or a kerning not yet asked (NotAsked) spoils the sums, and the text is then read
     // again from its start with the checks, which also fill the tables.
     if (units[0] < 128) {
-        sum = m_advances[units[0]];
-        for (i = 1; i < n && (units[i - 1] | units[i]) < 128; ++i) {
-            const float k = m_asciiPairs[units[i - 1] * 128 + units[i]];
-            sum += m_advances[units[i]] + k;
-            slack += std::abs(k);
+        // Two pairs a step, each into sums of its own, so that one addition need not wait for
+        // the one before. The advances and kernings are whole 64ths of a pixel (as the font
+        // engine gives them), which doubles add exactly in any order.
+        double sums[2] = {m_advances[units[0]], 0};
+        double slacks[2] = {0, 0};
+        i = 1;
+        for (; i + 1 < n && (units[i - 1] | units[i] | units[i + 1]) < 128; i += 2) {
+            const int first = units[i - 1] * 128 + units[i];
+            const int second = units[i] * 128 + units[i + 1];
+            sums[0] += m_asciiSteps[first];
+            slacks[0] += m_asciiKerningSizes[first];
+            sums[1] += m_asciiSteps[second];
+            slacks[1] += m_asciiKerningSizes[second];
         }
+        if (i < n && (units[i - 1] | units[i]) < 128) {
+            const int pair = units[i - 1] * 128 + units[i];
+            sums[0] += m_asciiSteps[pair];
+            slacks[0] += m_asciiKerningSizes[pair];
+            ++i;
+        }
+        sum = sums[0] + sums[1];
+        slack = slacks[0] + slacks[1];
         if (!std::isfinite(sum) || !std::isfinite(slack)) {
             sum = 0;
             slack = 0;

@@ -60,7 +60,11 @@ private:
     std::vector<float> m_advances;   // per BMP unit; NotAsked, or NotSummable; ASCII always asked
     std::vector<float> m_overhangs;  // per BMP unit; NotAsked, or how far the glyph reaches past its advance
     std::vector<float> m_asciiPairs; // 128 x 128 kernings; NotAsked
-    QHash<quint32, float> m_pairs;   // kernings of other pairs of non-CJK characters
+    // Per ASCII pair, what the second character adds to a run (its advance and the pair's
+    // kerning) and the kerning's size, kept apart for the run's reading; NotAsked, or not finite.
+    std::vector<double> m_asciiSteps;
+    std::vector<double> m_asciiKerningSizes;
+    QHash<quint32, float> m_pairs; // kernings of other pairs of non-CJK characters
     std::vector<float>
         m_asciiPairOverhangs; // 128 x 128: how far a text ending in the pair reaches past its advance
     QHash<quint32, float> m_pairOverhangs;
