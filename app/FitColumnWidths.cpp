@@ -5,11 +5,16 @@
 #include "TextAdvances.h"
 
 #include <QHeaderView>
+#include <QSemaphore>
 #include <QTableView>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,8 +24,162 @@ namespace {
 // characters, and only the cells that sum cannot tell, or that may be the widest, are measured.
 constexpr int MeasuredUpTo = 1000;
 
+// From this many rows, the sums of a result list's group column are shared with a worker of the
+// global pool, in pieces of SurveyPiece rows that each thread takes in turn.
+constexpr int SharedFrom = 16384;
+constexpr int SurveyPiece = 2048;
+
+// The first pass over a column's cells whose widths sum. Of these, the one whose text has the
+// greatest least width is the top; a cell is kept as a candidate only while its text's largest
+// width could still round above the top's least width, since only such a cell may be drawn
+// wider than the top (see the second pass in widestCell). Cells are offered in runs of rows that
+// sum alike: one row, or every row number of one digit count.
+struct Survey
+{
+    struct Candidate
+    {
+        int first;
+        int last;
+        double most;
+    };
+    int topRow = -1;
+    double topLeast = 0;
+    double topLeastRounded = 0;
+    std::vector<Candidate> candidates;
+
+    void offer(int first, int last, const TextAdvances::Width& w)
+    {
+        const double least = w.estimate - w.slack;
+        const double most = w.estimate + w.slack;
+        if (topRow < 0 || least > topLeast)
+            setTop(first, least);
+        // ceil(most) > topLeastRounded, an integer, exactly when most is.
+        if (most > topLeastRounded)
+            candidates.push_back({first, last, most});
+    }
+
+    // Takes in the findings of another part of the rows. Each part kept its candidates against
+    // a top no greater than the joint one, so together they keep every cell the joint top keeps.
+    void merge(Survey&& other)
+    {
+        if (other.topRow >= 0 && (topRow < 0 || other.topLeast > topLeast ||
+                                  (other.topLeast == topLeast && other.topRow < topRow)))
+            setTop(other.topRow, other.topLeast);
+        candidates.insert(candidates.end(), other.candidates.begin(), other.candidates.end());
+    }
+
+private:
+    void setTop(int row, double least)
+    {
+        topRow = row;
+        topLeast = least;
+        topLeastRounded = std::ceil(least);
+    }
+};
+
+// Sums the cells of group `group` in rows first..last-1 from what `advances` already holds;
+// the rows it cannot tell (not yet asked, or not summable) go to `later`.
+void surveyGroupRows(const MatchCollection& matches, int group, const TextAdvances& advances, int first,
+                     int last, Survey& survey, std::vector<int>& later)
+{
+    const QChar* subject = matches.subject().constData();
+    for (int row = first; row < last; ++row) {
+        const int start = matches.start(row, group);
+        const QStringView text =
+            start < 0 ? QStringView() : QStringView(subject + start, matches.end(row, group) - start);
+        const TextAdvances::Width w = advances.oneLineAsked(text);
+        if (w.asked && w.known)
+            survey.offer(row, row, w);
+        else
+            later.push_back(row);
+    }
+}
+
+// The first pass over every group column of a result list (the match's and each group's),
+// made at once so that one worker shares it all.
+struct GroupSurveys
+{
+    std::vector<Survey> surveys;         // per group
+    std::vector<std::vector<int>> later; // per group: rows whose sums need something measured
+};
+
+// surveyGroupRows over the first `rows` rows of every group, shared with a worker of the global
+// pool when they are many. A worker that starts only once this thread has taken every piece
+// does nothing, so a busy pool never holds the fit back.
+GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, const TextAdvances& advances)
+{
+    struct Shared
+    {
+        Shared(const MatchCollection& m, int r, const TextAdvances& a)
+            : matches(m), rows(r), advances(a), groups(m.groupCount() + 1),
+              piecesPerGroup((r + SurveyPiece - 1) / SurveyPiece)
+        {
+        }
+        const MatchCollection& matches;
+        const int rows;
+        const TextAdvances& advances;
+        const int groups;
+        const qint64 piecesPerGroup;
+        std::atomic<qint64> nextPiece{0};
+        std::atomic<bool> claimed{false};
+        QSemaphore finished;
+        GroupSurveys theirs;
+
+        GroupSurveys empty() const
+        {
+            return {std::vector<Survey>(groups), std::vector<std::vector<int>>(groups)};
+        }
+        void work(GroupSurveys& into)
+        {
+            const qint64 pieces = piecesPerGroup * groups;
+            for (qint64 piece = nextPiece++; piece < pieces; piece = nextPiece++) {
+                const int group = static_cast<int>(piece / piecesPerGroup);
+                const int first = static_cast<int>(piece % piecesPerGroup) * SurveyPiece;
+                const int last = std::min(rows, first + SurveyPiece);
+                surveyGroupRows(matches, group, advances, first, last, into.surveys[group],
+                                into.later[group]);
+            }
+        }
+    };
+    // The worker reads the collection and the table only once it has claimed its share, and then
+    // this thread waits for it; a worker that comes too late touches nothing but `shared`.
+    auto shared = std::make_shared<Shared>(matches, rows, advances);
+    GroupSurveys own = shared->empty();
+    if (rows < SharedFrom) {
+        shared->work(own);
+        return own;
+    }
+    shared->theirs = shared->empty();
+    QThreadPool::globalInstance()->start([shared] {
+        if (shared->claimed.exchange(true))
+            return;
+        shared->work(shared->theirs);
+        shared->finished.release();
+    });
+    shared->work(own);
+    if (shared->claimed.exchange(true))
+        shared->finished.acquire();
+    for (int group = 0; group < shared->groups; ++group) {
+        own.surveys[group].merge(std::move(shared->theirs.surveys[group]));
+        std::vector<int>& later = own.later[group];
+        later.insert(later.end(), shared->theirs.later[group].begin(), shared->theirs.later[group].end());
+    }
+    return own;
+}
+
+// The group surveys of a long result list whose rows all show, or nothing.
+std::optional<GroupSurveys> surveyResultList(QTableView* list)
+{
+    const auto* results = qobject_cast<const SearchResultModel*>(list->model());
+    if (!results || !results->matches() || results->rowCount() <= MeasuredUpTo ||
+        list->verticalHeader()->hiddenSectionCount() > 0)
+        return std::nullopt;
+    return surveyGroupColumns(*results->matches(), results->rowCount(), TextAdvances::of(list->font()));
+}
+
 // The width of the widest cell of a column, as the view sizes a cell (with the grid line).
-int widestCell(QTableView* list, int column)
+// `surveyed` holds the first pass over the result list's group columns, where made.
+int widestCell(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
 {
     QAbstractItemModel* model = list->model();
     const int rows = model->rowCount();
@@ -67,38 +226,16 @@ int widestCell(QTableView* list, int column)
         return advances.oneLine(made);
     };
 
-    // First pass: the cells a sum cannot tell are measured. Of the others, the one whose text
-    // has the greatest least width is the top; a cell is kept as a candidate only while its
-    // text's largest width could still round above the top's least width, since only such a
-    // cell may be drawn wider than the top (see the second pass). The cells are offered in runs
-    // of rows that sum alike: one row, or every row number of one digit count.
-    struct Candidate
-    {
-        int first;
-        int last;
-        double most;
-    };
-    std::vector<Candidate> candidates;
+    // First pass: the cells a sum cannot tell are measured, the others offered to the survey.
+    Survey survey;
     int widest = 0;
-    int topRow = -1;
-    double topLeast = 0;
-    double topLeastRounded = 0;
     const auto offer = [&](int first, int last, const TextAdvances::Width& w) {
         if (!w.known) {
             for (int row = first; row <= last; ++row)
                 widest = std::max(widest, measured(row));
             return;
         }
-        const double least = w.estimate - w.slack;
-        const double most = w.estimate + w.slack;
-        if (topRow < 0 || least > topLeast) {
-            topRow = first;
-            topLeast = least;
-            topLeastRounded = std::ceil(least);
-        }
-        // ceil(most) > topLeastRounded, an integer, exactly when most is.
-        if (most > topLeastRounded)
-            candidates.push_back({first, last, most});
+        survey.offer(first, last, w);
     };
     const bool someHidden = vertical->hiddenSectionCount() > 0;
     if (results && column == 0 && !someHidden && advances.digitsAlike(u'(', u')')) {
@@ -111,13 +248,19 @@ int widestCell(QTableView* list, int column)
             offer(first, last, estimate(first));
             first = last + 1;
         }
+    } else if (groupCell && !someHidden && surveyed) {
+        // Summed from the tables as they stand, on two threads where the rows are many; the rows
+        // that need something measured first are summed here afterwards.
+        survey = surveyed->surveys[group];
+        for (const int row : surveyed->later[group])
+            offer(row, row, estimate(row));
     } else {
         for (int row = 0; row < rows; ++row) {
             if (!someHidden || !vertical->isSectionHidden(row))
                 offer(row, row, estimate(row));
         }
     }
-    if (topRow < 0)
+    if (survey.topRow < 0)
         return widest;
 
     // The top cell is measured; what the view adds to a text's width (margins, grid) is the
@@ -125,23 +268,23 @@ int widestCell(QTableView* list, int column)
     // taken too small. A candidate is measured only where its text's largest width plus that
     // could still be wider than the widest so far; a cell dropped in the first pass rounds to no
     // more than the top's least width, so it never could.
-    const int topWidth = measured(topRow);
+    const int topWidth = measured(survey.topRow);
     widest = std::max(widest, topWidth);
-    const int added = topWidth - static_cast<int>(topLeastRounded);
-    for (const Candidate& candidate : candidates) {
+    const int added = topWidth - static_cast<int>(survey.topLeastRounded);
+    for (const Survey::Candidate& candidate : survey.candidates) {
         const int most = static_cast<int>(std::ceil(candidate.most)) + added;
         for (int row = candidate.first; row <= candidate.last && most > widest; ++row) {
-            if (row != topRow)
+            if (row != survey.topRow)
                 widest = std::max(widest, measured(row));
         }
     }
     return widest;
 }
 
-void fitToContent(QTableView* list, int column)
+void fitToContent(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
 {
     // As resizeColumnToContents sizes a column: its widest cell, and its header when shown.
-    int width = widestCell(list, column);
+    int width = widestCell(list, column, surveyed);
     QHeaderView* header = list->horizontalHeader();
     if (!header->isHidden())
         width = std::max(width, header->sectionSizeHint(column));
@@ -151,10 +294,11 @@ void fitToContent(QTableView* list, int column)
 // A column sized to its header is still as wide as its widest cell: its cells are no longer
 // than the title in bytes, but may be drawn wider ("(10)" under "序号", "abcd" under a title of
 // two Chinese characters), and a cell the rule means to show whole is never cut.
-void fitToHeader(QTableView* list, int column)
+void fitToHeader(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
 {
     QHeaderView* header = list->horizontalHeader();
-    header->resizeSection(column, std::max(header->sectionSizeHint(column), widestCell(list, column)));
+    header->resizeSection(column,
+                          std::max(header->sectionSizeHint(column), widestCell(list, column, surveyed)));
 }
 
 // The widest cell of a column whose text advances are known: a cell's size is its text's
@@ -212,9 +356,10 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
     // changes a width: without a header, and for the column whose advances are given.
     const bool headerShown = !list->horizontalHeader()->isHidden();
     const bool advancesUsed = measuredColumn >= 0 && list->model()->rowCount() <= MeasuredUpTo;
+    const std::optional<GroupSurveys> surveyed = surveyResultList(list);
     if (headerShown && !advancesUsed) {
         for (int k = 0; k < list->model()->columnCount(); ++k)
-            fitToHeader(list, k);
+            fitToHeader(list, k, surveyed);
         return;
     }
     const QList<ColumnWidthCode> codes = decideColumnWidths(*list->model());
@@ -222,8 +367,8 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
         if (codes[k] == ColumnWidthCode::FitContent && k == measuredColumn && advancesUsed)
             fitToMeasuredContent(list, k, advances);
         else if (codes[k] == ColumnWidthCode::FitContent)
-            fitToContent(list, k);
+            fitToContent(list, k, surveyed);
         else
-            fitToHeader(list, k);
+            fitToHeader(list, k, surveyed);
     }
 }

@@ -210,13 +210,51 @@ inline float TextAdvances::kerning(char16_t first, char16_t second)
     return it == m_pairs.cend() ? measureKerning(first, second) : *it;
 }
 
-TextAdvances::Width TextAdvances::oneLine(QStringView text)
+// Lookups that measure whatever the tables have not been asked yet: on the table's own thread.
+struct TextAdvances::Measuring
+{
+    TextAdvances& table;
+    float advance(char16_t unit) const { return table.advance(unit); }
+    float kerning(char16_t first, char16_t second) const { return table.kerning(first, second); }
+    float overhang(char16_t unit) const { return table.overhang(unit); }
+    float endOverhang(char16_t before, char16_t last) const { return table.endOverhang(before, last); }
+};
+
+// Lookups that only read: NotAsked where the tables have not been asked.
+struct TextAdvances::KeptOnly
+{
+    const TextAdvances& table;
+    float advance(char16_t unit) const { return table.m_advances[unit]; }
+    float kerning(char16_t first, char16_t second) const
+    {
+        if (first < 128 && second < 128)
+            return table.m_asciiPairs[first * 128 + second];
+        if (cjk(first) || cjk(second))
+            return 0;
+        const auto it = table.m_pairs.constFind((quint32(first) << 16) | second);
+        return it == table.m_pairs.cend() ? NotAsked : *it;
+    }
+    float overhang(char16_t unit) const { return table.m_overhangs[unit]; }
+    float endOverhang(char16_t before, char16_t last) const
+    {
+        if (before < 128 && last < 128)
+            return table.m_asciiPairOverhangs[before * 128 + last];
+        if (cjk(before) || cjk(last))
+            return overhang(last);
+        const auto it = table.m_pairOverhangs.constFind((quint32(before) << 16) | last);
+        return it == table.m_pairOverhangs.cend() ? NotAsked : *it;
+    }
+};
+
+template <class Lookup> TextAdvances::Width TextAdvances::sumLine(QStringView text, Lookup look) const
 {
     Width width;
     if (text.isEmpty()) {
         width.known = true;
         return width;
     }
+    Width notAsked;
+    notAsked.asked = false;
     const char16_t* units = text.utf16();
     const qsizetype n = text.size();
     double sum = 0;
@@ -255,34 +293,49 @@ TextAdvances::Width TextAdvances::oneLine(QStringView text)
         }
     }
     if (i == 0) {
-        const float first = advance(units[0]);
+        const float first = look.advance(units[0]);
+        if (first == NotAsked)
+            return notAsked;
         if (std::isnan(first))
             return width;
         sum = first;
         i = 1;
     }
     for (; i < n; ++i) {
-        const float a = advance(units[i]);
+        const float a = look.advance(units[i]);
+        if (a == NotAsked)
+            return notAsked;
         if (std::isnan(a))
             return width;
         // Kerning measured on the pair alone may not apply in the line (a script run or a font
         // change between them), or apply differently: the slack covers its whole size.
-        const float k = kerning(units[i - 1], units[i]);
+        const float k = look.kerning(units[i - 1], units[i]);
+        if (k == NotAsked)
+            return notAsked;
         sum += a + k;
         slack += std::abs(k);
     }
     // The line reaches as far as its last glyph's ink; a glyph before may reach further still.
-    if (n == 1) {
-        sum += overhang(units[0]);
-    } else {
-        sum += endOverhang(units[n - 2], units[n - 1]);
-        if (n >= 3)
-            slack += overhang(units[n - 3]);
-    }
+    const float reach = n == 1 ? look.overhang(units[0]) : look.endOverhang(units[n - 2], units[n - 1]);
+    const float before = n >= 3 ? look.overhang(units[n - 3]) : 0;
+    if (reach == NotAsked || before == NotAsked)
+        return notAsked;
+    sum += reach;
+    slack += before;
     width.known = true;
     width.estimate = sum;
     width.slack = slack;
     return width;
+}
+
+TextAdvances::Width TextAdvances::oneLine(QStringView text)
+{
+    return sumLine(text, Measuring{*this});
+}
+
+TextAdvances::Width TextAdvances::oneLineAsked(QStringView text) const
+{
+    return sumLine(text, KeptOnly{*this});
 }
 
 bool TextAdvances::digitsAlike(char16_t before, char16_t after)

@@ -27,12 +27,18 @@ public:
         bool known = false; // false: the text has something a sum cannot tell; measure it
         qreal estimate = 0; // the natural width as the sum gives it
         qreal slack = 0;    // the laid-out width lies within estimate ± slack
+        bool asked = true;  // false: the tables lack something; oneLine measures it
     };
 
     // An estimate for `text`, which is taken as one line. Texts with line breaks, tabs,
     // surrogates, combining marks, control or format characters, right-to-left or complex
     // scripts, or characters without an advance of their own are not known.
     Width oneLine(QStringView text);
+
+    // oneLine from what the tables already hold, never measuring: `asked` is false where they
+    // lack an advance, kerning or overhang the text needs. Only reads, so several threads may
+    // ask at once while no thread calls oneLine or digitsAlike.
+    Width oneLineAsked(QStringView text) const;
 
     // Whether every run of decimal digits between `before` and `after` (the brackets of a row
     // number) sums to the same width and slack as any other run of as many digits: one advance
@@ -44,6 +50,11 @@ public:
     static qreal laidOutWidth(const QString& text, const QFont& font);
 
 private:
+    // How oneLine and oneLineAsked read the tables.
+    struct Measuring;
+    struct KeptOnly;
+    template <class Lookup> Width sumLine(QStringView text, Lookup look) const;
+
     float advance(char16_t unit);
     float kerning(char16_t first, char16_t second);
     // Measure and keep what the two above have not been asked before.

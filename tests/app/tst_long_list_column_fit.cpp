@@ -16,8 +16,8 @@ class LongListColumnFitTest : public QObject
 private:
     // Lines "first;second" of random pieces: ASCII with kerned capitals and "ff", Chinese, tabs,
     // emoji, trailing spaces, combining marks and empty fields; most of a length, so that many
-    // cells come close to the widest.
-    static QString mixedSubject(int lines)
+    // cells come close to the widest. Line `widestAt`, where given, is far wider than any other.
+    static QString mixedSubject(int lines, int widestAt)
     {
         const QStringList pieces{
             QStringLiteral("abc"),     QStringLiteral("AV"),   QStringLiteral("To"),
@@ -28,6 +28,11 @@ private:
         QRandomGenerator random(5);
         QString subject;
         for (int line = 0; line < lines; ++line) {
+            if (line == widestAt) {
+                subject += QString(30, QLatin1Char('W')) + QLatin1Char(';') + QString(24, QChar(0x6587)) +
+                           QLatin1Char('\n');
+                continue;
+            }
             for (int field = 0; field < 2; ++field) {
                 const int count = random.bounded(100) < 5 ? 0 : 3 + random.bounded(3);
                 for (int i = 0; i < count; ++i)
@@ -54,23 +59,33 @@ private slots:
     {
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("throughData"); // read through data() as any list, not from the subject
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("widestAt");
 
         for (qreal points : {7.0, 9.0, 12.0, 15.5}) {
-            QTest::addRow("%g pt, from the subject", points) << points << false;
-            QTest::addRow("%g pt, through data()", points) << points << true;
+            QTest::addRow("%g pt, from the subject", points) << points << false << 3000 << -1;
+            QTest::addRow("%g pt, through data()", points) << points << true << 3000 << -1;
         }
+        // Enough rows that the sums are shared with a worker; the second fit finds the font's
+        // tables filled, so that the worker sums most cells. Whichever thread sums the one widest
+        // row, its width counts.
+        for (int widestAt : {1500, 7000, 12500, 19000})
+            QTest::addRow("20000 rows, widest at %d", widestAt) << 10.0 << false << 20000 << widestAt;
     }
 
     void sameAsMeasuringEveryCell()
     {
         QFETCH(qreal, points);
         QFETCH(bool, throughData);
+        QFETCH(int, lines);
+        QFETCH(int, widestAt);
 
         SearchResultModel results;
         RegexRunner runner;
         const MatchOptions global{false, false, true};
-        searchRun(runner, {QStringLiteral("([^;\\n]*);([^\\n]*)"), global, mixedSubject(3000)}, results);
-        QCOMPARE(results.rowCount(), 3000);
+        searchRun(runner, {QStringLiteral("([^;\\n]*);([^\\n]*)"), global, mixedSubject(lines, widestAt)},
+                  results);
+        QCOMPARE(results.rowCount(), lines);
         QIdentityProxyModel proxy;
         proxy.setSourceModel(&results);
 
@@ -80,10 +95,13 @@ private slots:
         list.setFont(font);
         list.setModel(throughData ? static_cast<QAbstractItemModel*>(&proxy) : &results);
         list.resize(400, 300);
-        FitColumnWidths(&list);
-
-        for (int column = 0; column < results.columnCount(); ++column)
-            QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
+        for (int fit = 0; fit < 2; ++fit) {
+            for (int column = 0; column < results.columnCount(); ++column)
+                list.setColumnWidth(column, 5);
+            FitColumnWidths(&list);
+            for (int column = 0; column < results.columnCount(); ++column)
+                QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
+        }
     }
 };
 
