@@ -171,10 +171,10 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, const 
 std::optional<GroupSurveys> surveyResultList(QTableView* list)
 {
     const auto* results = qobject_cast<const SearchResultModel*>(list->model());
-    if (!results || !results->matches() || results->rowCount() <= MeasuredUpTo ||
+    if (!results || !results->matches() || results->matchRows() <= MeasuredUpTo ||
         list->verticalHeader()->hiddenSectionCount() > 0)
         return std::nullopt;
-    return surveyGroupColumns(*results->matches(), results->rowCount(), TextAdvances::of(list->font()));
+    return surveyGroupColumns(*results->matches(), results->matchRows(), TextAdvances::of(list->font()));
 }
 
 // The width of the widest cell of a column, as the view sizes a cell (with the grid line).
@@ -182,16 +182,18 @@ std::optional<GroupSurveys> surveyResultList(QTableView* list)
 int widestCell(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
 {
     QAbstractItemModel* model = list->model();
-    const int rows = model->rowCount();
-    if (rows <= MeasuredUpTo)
+    const auto* results = qobject_cast<const SearchResultModel*>(model);
+    // A result list counts the rows the view has not been given yet too.
+    const int rows = results ? results->matchRows() : model->rowCount();
+    if (rows <= MeasuredUpTo && rows == model->rowCount())
         return static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
 
-    const auto* results = qobject_cast<const SearchResultModel*>(model);
     TextAdvances& advances = TextAdvances::of(list->font());
     const QHeaderView* vertical = list->verticalHeader();
     const int grid = list->showGrid() ? 1 : 0;
     const auto measured = [&](int row) {
-        return list->sizeHintForIndex(model->index(row, column)).width() + grid;
+        const QModelIndex index = results ? results->cellIndex(row, column) : model->index(row, column);
+        return list->sizeHintForIndex(index).width() + grid;
     };
     // The result list's cells are read straight from the subject and its numbers written into a
     // small buffer; the cells of other lists are read through data().

@@ -96,10 +96,13 @@ public:
         }
     }
 
+    // Every row, whether a view has been given it yet or not.
+    int rows() const { return m_search ? m_search->matchRows() : m_model.rowCount(); }
+
     // Whether some cell of the column is longer than `bytes`.
     bool anyLongerThan(int column, qsizetype bytes) const
     {
-        const int rows = m_model.rowCount();
+        const int rows = this->rows();
         if (rows <= 0)
             return false;
         if (m_search && column == 0) {
@@ -126,7 +129,7 @@ public:
     // Rows of the `howMany` longest cells, longest first.
     QList<int> longest(int column, int howMany) const
     {
-        const int rows = m_model.rowCount();
+        const int rows = this->rows();
         QList<int> result;
         if (m_search && column == 0) {
             for (int r = rows - 1; r >= 0 && result.size() < howMany; --r)

@@ -72,7 +72,7 @@ QString RowText(const SearchResultModel& list, int row)
 
 QString allRowsText(const SearchResultModel& list)
 {
-    return joinRows(list, RowRange{list.rowCount()});
+    return joinRows(list, RowRange{list.matchRows()});
 }
 
 QString rowsText(const SearchResultModel& list, QList<int> rows)

@@ -29,7 +29,22 @@ SearchResultModel::SearchResultModel(QObject* parent)
 
 int SearchResultModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_shownRows;
+}
+
+bool SearchResultModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_shownRows < m_rows;
+}
+
+void SearchResultModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const int more = std::min(ShownPiece, m_rows - m_shownRows);
+    beginInsertRows({}, m_shownRows, m_shownRows + more - 1);
+    m_shownRows += more;
+    endInsertRows();
 }
 
 int SearchResultModel::columnCount(const QModelIndex& parent) const
@@ -72,6 +87,7 @@ void SearchResultModel::deleteAllRows()
         return;
     beginResetModel();
     m_rows = 0;
+    m_shownRows = 0;
     m_matches.reset();
     m_lineFirstRows.reset();
     m_nonAsciiBlocks = {};
@@ -107,6 +123,7 @@ void SearchResultModel::setMatches(std::shared_ptr<const MatchCollection> matche
     m_matches = std::move(matches);
     m_lineFirstRows = m_matches ? std::move(lineFirstRows) : nullptr;
     m_rows = m_matches ? m_matches->count() : 0;
+    m_shownRows = std::min(m_rows, ShownPiece);
     m_nonAsciiBlocks = {};
     m_blocksMade = false;
     endResetModel();

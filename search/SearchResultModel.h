@@ -14,6 +14,11 @@
 // No per-row or per-cell object exists; a cell's text is made only when it is asked for.
 // The column titles are kept as the list's own columns, so the run can delete, append and
 // retitle them as a report-style list allows.
+//
+// A view is given the rows in pieces of ShownPiece as it scrolls to the end of those it has
+// (canFetchMore / fetchMore): a view keeps an entry per row in its header, which for tens of
+// millions of rows costs seconds and hundreds of megabytes. Every other reader, the cells, the
+// copy of all rows and the column fit, reads all of the rows.
 class SearchResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,7 +27,16 @@ public:
     // Starts with the design-time columns "序号", "匹配文本", "子匹配文本" and no rows.
     explicit SearchResultModel(QObject* parent = nullptr);
 
+    static constexpr int ShownPiece = 1 << 20;
+
+    // The rows given to views so far.
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // All rows, one per match, whether given to views yet or not.
+    int matchRows() const { return m_rows; }
+    // The index of any of the rows, given to views or not, for measuring its cells.
+    QModelIndex cellIndex(int row, int column) const { return createIndex(row, column); }
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -75,6 +89,7 @@ private:
     std::shared_ptr<const MatchCollection> m_matches;
     std::shared_ptr<const std::vector<int>> m_lineFirstRows;
     int m_rows = 0;
+    int m_shownRows = 0;
     // One bit per 64 units of the subject, set where a unit is not ASCII; made at first need.
     mutable std::vector<std::uint64_t> m_nonAsciiBlocks;
     mutable bool m_blocksMade = false;

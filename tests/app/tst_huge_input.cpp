@@ -88,8 +88,11 @@ private slots:
 
         const QString after = caption();
         QVERIFY2(after.startsWith(CountCaption) || after == BudgetCaption, qPrintable(after));
-        if (after.startsWith(CountCaption))
-            QCOMPARE(w().searchPage().resultModel()->rowCount(), int(lines * (line.size() - 1)));
+        if (after.startsWith(CountCaption)) {
+            // Every match is a row; the table is given the first piece of them.
+            QCOMPARE(w().searchPage().resultModel()->matchRows(), int(lines * (line.size() - 1)));
+            QCOMPARE(w().searchPage().resultModel()->rowCount(), SearchResultModel::ShownPiece);
+        }
         // The text itself is held by the box and by the list (shared); each match costs two
         // offsets. What the run adds stays within a few times the text's own size.
         const long grownMiB = (peakResidentKiB() - before) / 1024;

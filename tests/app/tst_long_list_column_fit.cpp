@@ -2,6 +2,7 @@
 // widths that measuring every cell in the view gives.
 #include "FitColumnWidths.h"
 #include "ReportList.h"
+#include "RowText.h"
 #include "SearchRun.h"
 
 #include <QHeaderView>
@@ -101,6 +102,54 @@ private slots:
             FitColumnWidths(&list);
             for (int column = 0; column < results.columnCount(); ++column)
                 QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
+        }
+    }
+
+    // A result of more rows than the view is given at first: the widths, the copy of all rows
+    // and the row numbers count every row; scrolling to the end gives the view the rest.
+    void rowsBeyondTheFirstPiece()
+    {
+        const int rows = SearchResultModel::ShownPiece + 10;
+        const QString widest = QStringLiteral("WWWWWWWWWWWWWWWW");
+        SearchResultModel results;
+        RegexRunner runner;
+        const MatchOptions global{false, false, true};
+        searchRun(
+            runner,
+            {QStringLiteral("([^,]*),"), global, QStringLiteral("a,").repeated(rows - 1) + widest + u','},
+            results);
+        QCOMPARE(results.matchRows(), rows);
+        QCOMPARE(results.rowCount(), SearchResultModel::ShownPiece);
+        QVERIFY(results.canFetchMore({}));
+        QCOMPARE(results.cellText(rows - 1, 1), widest + u',');
+        QVERIFY(allRowsText(results).endsWith(QStringLiteral("(%1);%2,;%2").arg(rows).arg(widest)));
+
+        ReportList list;
+        list.setModel(&results);
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        FitColumnWidths(&list);
+        QList<int> fitted;
+        for (int column = 0; column < results.columnCount(); ++column)
+            fitted.append(list.columnWidth(column));
+        QCOMPARE(results.rowCount(), SearchResultModel::ShownPiece); // the fit gave no rows
+
+        // Scrolled to the end, the view takes the rest; fitted again with every row shown, the
+        // widths are the same.
+        list.scrollToBottom();
+        QTRY_COMPARE(results.rowCount(), rows);
+        QVERIFY(!results.canFetchMore({}));
+        for (int column = 0; column < results.columnCount(); ++column)
+            list.setColumnWidth(column, 5);
+        FitColumnWidths(&list);
+        for (int column = 0; column < results.columnCount(); ++column)
+            QCOMPARE(list.columnWidth(column), fitted[column]);
+        // The widest cells are the last row's.
+        const int grid = list.showGrid() ? 1 : 0;
+        for (int column = 0; column < results.columnCount(); ++column) {
+            const int last = list.sizeHintForIndex(results.index(rows - 1, column)).width() + grid;
+            QCOMPARE(fitted[column], std::max(last, list.horizontalHeader()->sectionSizeHint(column)));
         }
     }
 };
