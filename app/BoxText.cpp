@@ -7,6 +7,11 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cstdint>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -86,6 +91,23 @@ QString mapRawText(const QTextDocument* document, QString text, int offset)
         i = block.position() + block.length() - 1 - offset; // the block's end: on to the next block
     }
     return text;
+}
+
+// From this many units a shared text is copied into memory asked for in huge pages.
+constexpr qsizetype HugeCopyFromUnits = qsizetype(1) << 21;
+
+// Asks for the whole 2 MiB pages inside `bytes` bytes at `at` to be backed by huge pages: one
+// fault each instead of 512. Only advice; without it the pages come as usual.
+void adviseHugePages([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef Q_OS_LINUX
+    constexpr std::uintptr_t Huge = std::uintptr_t(1) << 21;
+    const auto begin = reinterpret_cast<std::uintptr_t>(at);
+    const std::uintptr_t first = (begin + Huge - 1) & ~(Huge - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(Huge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 } // namespace
@@ -209,4 +231,20 @@ void insertBoxText(QTextCursor& cursor, const QString& text)
         start = end;
     }
     cursor.endEditBlock();
+}
+
+void editKeptText(QString& text, qsizetype from, qsizetype removed, QStringView added)
+{
+    if (text.isDetached() || text.size() < HugeCopyFromUnits) {
+        text.replace(from, removed, added.constData(), added.size());
+        return;
+    }
+    QString edited;
+    edited.reserve(text.size() - removed + added.size());
+    adviseHugePages(edited.constData(), std::size_t(edited.capacity()) * sizeof(QChar));
+    const QStringView kept(text);
+    edited.append(kept.left(from));
+    edited.append(added);
+    edited.append(kept.mid(from + removed));
+    text = std::move(edited);
 }

@@ -21,6 +21,12 @@ class QTextDocument;
 QString readBoxText(const QTextDocument* document);
 QString readBoxText(const QTextDocument* document, int from, int length);
 
+// Replaces `removed` units at `from` of a box's kept text with `added`. A text shared with a run
+// or a shown result is copied first; a large one into memory asked for in huge pages where the
+// system gives them, since touching a few hundred megabytes page by page costs far more than
+// copying them.
+void editKeptText(QString& text, qsizetype from, qsizetype removed, QStringView added);
+
 // What readBoxText gives back after `text` went into a box: `text` with CR LF and a lone CR as
 // LF, without reading the document.
 QString boxTextOf(const QString& text);

@@ -91,7 +91,7 @@ void EditBox::followEdit(int from, int removed, int added)
     }
     // Reading the edited stretch costs what it holds, where reading the whole text again costs
     // the whole text on every key.
-    m_text->replace(from, removedHere, readBoxText(document(), from, int(addedHere)));
+    editKeptText(*m_text, from, removedHere, readBoxText(document(), from, int(addedHere)));
 }
 
 std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)

@@ -179,6 +179,40 @@ private slots:
         // Every edit was followed where it happened: the whole text was never read again.
         QCOMPARE(box.wholeReads(), wholeReads);
     }
+
+    // A large kept text that a run holds is copied into fresh memory on each edit: the edit is
+    // in the box's text, and what the run holds is the text as it was.
+    void largeSharedTextFollowsEdits()
+    {
+        EditBox box;
+        const QString line = QStringLiteral("0123456789 第二行\n");
+        setBoxText(&box, line.repeated(400000)); // 6.4 million units
+        QString expected = box.text();
+        const int wholeReads = box.wholeReads();
+        struct Edit
+        {
+            int at;
+            int removed;
+            QString added;
+        };
+        const QList<Edit> edits = {{0, 0, QStringLiteral("x")},
+                                   {int(expected.size()), 0, QStringLiteral("end\n")},
+                                   {3000001, 5, QString()},
+                                   {17, 2, QStringLiteral("😀\n")}};
+        for (const Edit& edit : edits) {
+            const QString heldByRun = box.text();
+            const QString before = heldByRun;
+            QTextCursor cursor(box.document());
+            cursor.setPosition(edit.at);
+            cursor.setPosition(edit.at + edit.removed, QTextCursor::KeepAnchor);
+            insertBoxText(cursor, edit.added);
+            expected.replace(edit.at, edit.removed, edit.added);
+            QVERIFY(box.text() == expected);
+            QVERIFY(heldByRun == before);
+        }
+        QCOMPARE(box.wholeReads(), wholeReads); // each edit was followed, not read again
+        QVERIFY(readBoxText(box.document()) == expected);
+    }
 };
 
 QTEST_MAIN(BoxDocumentTest)
