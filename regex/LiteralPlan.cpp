@@ -133,6 +133,39 @@ std::optional<QString> lineLiteral(const Node& root, bool ignoreCase)
     return best;
 }
 
+// The units of a single-unit node: a character (with its case partners under IgnoreCase), a
+// class or the dot.
+std::optional<CharSet> unitSet(const Node& n, bool ignoreCase)
+{
+    switch (n.kind) {
+    case Node::Kind::Char: {
+        CharSet set;
+        set.add(n.ch);
+        if (ignoreCase) {
+            for (char16_t e : CaseFolding::equivalents(n.ch))
+                set.add(e);
+        }
+        return set;
+    }
+    case Node::Kind::Class:
+        return classUnits(n, ignoreCase);
+    case Node::Kind::Dot:
+        return CharSet::dotUnits();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The units of an expression that is one unit repeated greedily once or more, in groups or not.
+std::optional<CharSet> classRun(const Node& root, bool ignoreCase)
+{
+    const Node& n = unwrapGroups(root);
+    if (n.kind != Node::Kind::Repeat || n.min != 1 || n.max != Infinity || !n.greedy)
+        return std::nullopt;
+    // A group inside the loop would capture the last unit only.
+    return unitSet(*n.children[0], ignoreCase);
+}
+
 } // namespace
 
 LiteralPlan planLiterals(const Node& root, bool ignoreCase, bool multiline)
@@ -141,6 +174,9 @@ LiteralPlan planLiterals(const Node& root, bool ignoreCase, bool multiline)
     if (std::optional<std::vector<QString>> set = literalSet(root)) {
         plan.kind = LiteralPlan::Kind::LiteralSet;
         plan.literals = std::move(*set);
+    } else if (std::optional<CharSet> units = classRun(root, ignoreCase)) {
+        plan.kind = LiteralPlan::Kind::ClassRun;
+        plan.units = std::move(*units);
     } else if (multiline) {
         if (std::optional<QString> literal = lineLiteral(root, ignoreCase)) {
             plan.kind = LiteralPlan::Kind::LineLiteral;

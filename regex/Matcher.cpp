@@ -29,6 +29,7 @@ public:
     // Searchers of the translation's literal plan (at most one is set).
     std::optional<LiteralSetFinder> literalSet;
     std::optional<LiteralFinder> lineLiteral;
+    bool classRun = false; // the plan's units are matched in runs, without PCRE2
 
     CompiledPattern() = default;
     CompiledPattern(const CompiledPattern&) = delete;
@@ -103,6 +104,9 @@ CompileOutcome compileUncached(const QString& pattern, bool ignoreCase, bool mul
         break;
     case Pattern::LiteralPlan::Kind::LineLiteral:
         program->lineLiteral.emplace(plan.literals.front(), ignoreCase);
+        break;
+    case Pattern::LiteralPlan::Kind::ClassRun:
+        program->classRun = true;
         break;
     case Pattern::LiteralPlan::Kind::None:
         break;
@@ -430,6 +434,7 @@ private:
     }
     RegexStatus lineStartsWithLiteral(const LiteralFinder& finder);
     RegexStatus literalSet(const LiteralSetFinder& finder);
+    RegexStatus classRuns(const CharSet& units);
     bool prepare();
     static constexpr std::uint32_t MaxMatchLimit = 0xffffffff;
     std::uint32_t m_matchLimit = 0;
@@ -571,6 +576,8 @@ RegexStatus Search::searchWindow(bool fastPaths)
         return literalSet(*m_program.literalSet);
     if (fastPaths && m_program.lineLiteral)
         return lineStartsWithLiteral(*m_program.lineLiteral);
+    if (fastPaths && m_program.classRun)
+        return classRuns(m_t.plan.units);
     return everyStart(fastPaths);
 }
 
@@ -711,6 +718,35 @@ RegexStatus Search::literalSet(const LiteralSetFinder& finder)
     return {};
 }
 
+// ClassRun: every match is a longest run of the units, found without PCRE2. The clock is read
+// after every so many matches, as the other searches read it, for the budget and a stop.
+RegexStatus Search::classRuns(const CharSet& units)
+{
+    const auto* text = reinterpret_cast<const char16_t*>(m_text);
+    const auto length = static_cast<std::int64_t>(m_length);
+    constexpr std::uint32_t ReadClockEvery = 1u << 16;
+    std::uint32_t sinceReading = 0;
+    std::int64_t position = 0;
+    while (true) {
+        while (position < length && !units.contains(text[position]))
+            ++position;
+        if (position == length)
+            break;
+        const std::int64_t start = position;
+        while (position < length && units.contains(text[position]))
+            ++position;
+        recordWhole(start, position);
+        if (!m_global)
+            break;
+        if (++sinceReading == ReadClockEvery) {
+            sinceReading = 0;
+            if (RegexStatus failure = budgetCheck(threadCpuSeconds()); !failure.ok())
+                return failure;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 FastPath fastPathOf(const CompiledPattern& program)
@@ -719,6 +755,8 @@ FastPath fastPathOf(const CompiledPattern& program)
         return FastPath::LiteralSet;
     if (program.lineLiteral)
         return FastPath::LineLiteral;
+    if (program.classRun)
+        return FastPath::ClassRun;
     if (program.translation.start.scan)
         return FastPath::StartScan;
     return FastPath::None;

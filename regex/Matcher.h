@@ -63,6 +63,7 @@ enum class FastPath
     None,
     LiteralSet,
     LineLiteral,
+    ClassRun,
     StartScan
 };
 FastPath fastPathOf(const CompiledPattern& program);

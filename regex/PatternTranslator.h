@@ -38,9 +38,14 @@ struct LiteralPlan
         // from the start without crossing a line terminator. PCRE2 runs only at the starts of
         // lines that hold the literal.
         LineLiteral,
+        // The whole expression is one unit of `units` repeated greedily once or more (`\d+`,
+        // `[^,]+`, `.+`), inside groups or not: every match is a longest run of such units,
+        // and capturing groups around it capture the whole match. No PCRE2 call is needed.
+        ClassRun,
     };
     Kind kind = Kind::None;
     std::vector<QString> literals;
+    CharSet units; // ClassRun: the units of a run (closed under IgnoreCase)
 };
 
 // Where a match can begin, worked out from the tree so that the matcher can skip start

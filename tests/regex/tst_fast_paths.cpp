@@ -110,6 +110,16 @@ void TestFastPaths::recognised_data()
     QTest::newRow("backreference first: every start")
         << QStringLiteral("(a)?\\1b") << QStringLiteral("") << none;
     QTest::newRow("^ in an alternative") << QStringLiteral("^a|^b") << QStringLiteral("m") << scan;
+    const auto run = FastPath::ClassRun;
+    QTest::newRow("class run") << QStringLiteral("[\\u4e00-\\u9fa5]+") << QStringLiteral("") << run;
+    QTest::newRow("escape run in groups") << QStringLiteral("((?:\\d{1,}))") << QStringLiteral("m") << run;
+    QTest::newRow("character run, ignoring case") << QStringLiteral("k+") << QStringLiteral("i") << run;
+    QTest::newRow("dot run") << QStringLiteral(".+") << QStringLiteral("") << run;
+    QTest::newRow("group inside the loop") << QStringLiteral("(\\d)+") << QStringLiteral("") << scan;
+    QTest::newRow("lazy run") << QStringLiteral("\\d+?") << QStringLiteral("") << scan;
+    QTest::newRow("at least two") << QStringLiteral("\\d{2,}") << QStringLiteral("") << scan;
+    QTest::newRow("run and more") << QStringLiteral("\\d+x") << QStringLiteral("") << scan;
+    QTest::newRow("run that may be empty") << QStringLiteral("\\d*") << QStringLiteral("") << none;
 }
 
 void TestFastPaths::recognised()
@@ -249,6 +259,13 @@ void TestFastPaths::sameOnRandomSubjects_data()
     QTest::newRow("start: empty alternative") << QStringLiteral("(?:a|)b*a") << QStringLiteral("g");
     QTest::newRow("start: lazy loop") << QStringLiteral("(?:A|)[ab]+?b") << QStringLiteral("gi");
     QTest::newRow("start: backreference") << QStringLiteral("(a|b)\\1") << QStringLiteral("g");
+    // Runs: of a class, of a character with its case partners, of the dot, of a negated class,
+    // the first one only.
+    QTest::newRow("run: class") << QStringLiteral("([ab]+)") << QStringLiteral("g");
+    QTest::newRow("run: character ignoring case") << QStringLiteral("A+") << QStringLiteral("gi");
+    QTest::newRow("run: dot") << QStringLiteral(".+") << QStringLiteral("g");
+    QTest::newRow("run: negated class") << QStringLiteral("[^a\\n]+") << QStringLiteral("g");
+    QTest::newRow("run: first only") << QStringLiteral("\\S{1,}") << QStringLiteral("i");
 }
 
 void TestFastPaths::sameOnRandomSubjects()
