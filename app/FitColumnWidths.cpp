@@ -77,17 +77,21 @@ private:
     }
 };
 
+// The text of group `group` of match `row`; empty for a group that took no part.
+QStringView groupText(const MatchCollection& matches, int row, int group)
+{
+    const int start = matches.start(row, group);
+    return start < 0 ? QStringView()
+                     : QStringView(matches.subject().constData() + start, matches.end(row, group) - start);
+}
+
 // Sums the cells of group `group` in rows first..last-1 from what `advances` already holds;
 // the rows it cannot tell (not yet asked, or not summable) go to `later`.
 void surveyGroupRows(const MatchCollection& matches, int group, const TextAdvances& advances, int first,
                      int last, Survey& survey, std::vector<int>& later)
 {
-    const QChar* subject = matches.subject().constData();
     for (int row = first; row < last; ++row) {
-        const int start = matches.start(row, group);
-        const QStringView text =
-            start < 0 ? QStringView() : QStringView(subject + start, matches.end(row, group) - start);
-        const TextAdvances::Width w = advances.oneLineAsked(text);
+        const TextAdvances::Width w = advances.oneLineAsked(groupText(matches, row, group));
         if (w.asked && w.known)
             survey.offer(row, row, w);
         else
@@ -106,8 +110,15 @@ struct GroupSurveys
 // surveyGroupRows over the first `rows` rows of every group, shared with a worker of the global
 // pool when they are many. A worker that starts only once this thread has taken every piece
 // does nothing, so a busy pool never holds the fit back.
-GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, const TextAdvances& advances)
+GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAdvances& advances)
 {
+    // The first piece of every group is read here first, measuring what the tables lack, so
+    // that the pieces summed from the tables alone seldom find something missing and the rows
+    // left for later stay few.
+    for (int group = 0; group <= matches.groupCount(); ++group) {
+        for (int row = 0; row < std::min(rows, SurveyPiece); ++row)
+            advances.oneLine(groupText(matches, row, group));
+    }
     struct Shared
     {
         Shared(const MatchCollection& m, int r, const TextAdvances& a)
@@ -202,13 +213,9 @@ int widestCell(QTableView* list, int column, const std::optional<GroupSurveys>& 
     const MatchCollection* matches = results ? results->matches().get() : nullptr;
     const int group = column - 1;
     const bool groupCell = matches && group >= 0 && group <= matches->groupCount();
-    const QChar* subject = matches ? matches->subject().constData() : nullptr;
     const auto estimate = [&](int row) {
-        if (groupCell) {
-            const int start = matches->start(row, group);
-            return advances.oneLine(
-                start < 0 ? QStringView() : QStringView(subject + start, matches->end(row, group) - start));
-        }
+        if (groupCell)
+            return advances.oneLine(groupText(*matches, row, group));
         if (results && column > 0)
             return TextAdvances::Width{true, 0, 0}; // a column past the groups: empty cells
         if (results) {
