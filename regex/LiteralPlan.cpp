@@ -133,29 +133,6 @@ std::optional<QString> lineLiteral(const Node& root, bool ignoreCase)
     return best;
 }
 
-// The units of a single-unit node: a character (with its case partners under IgnoreCase), a
-// class or the dot.
-std::optional<CharSet> unitSet(const Node& n, bool ignoreCase)
-{
-    switch (n.kind) {
-    case Node::Kind::Char: {
-        CharSet set;
-        set.add(n.ch);
-        if (ignoreCase) {
-            for (char16_t e : CaseFolding::equivalents(n.ch))
-                set.add(e);
-        }
-        return set;
-    }
-    case Node::Kind::Class:
-        return classUnits(n, ignoreCase);
-    case Node::Kind::Dot:
-        return CharSet::dotUnits();
-    default:
-        return std::nullopt;
-    }
-}
-
 // The units of an expression that is one unit repeated greedily once or more, in groups or not.
 std::optional<CharSet> classRun(const Node& root, bool ignoreCase)
 {

@@ -43,6 +43,28 @@ CharSet classUnits(const Node& n, bool ignoreCase)
     return set;
 }
 
+std::optional<CharSet> unitSet(const Node& n, bool ignoreCase)
+{
+    switch (n.kind) {
+    case Node::Kind::Char: {
+        CharSet set;
+        if (ignoreCase) {
+            for (char16_t e : CaseFolding::equivalents(n.ch))
+                set.add(e);
+        } else {
+            set.add(n.ch);
+        }
+        return set;
+    }
+    case Node::Kind::Class:
+        return classUnits(n, ignoreCase);
+    case Node::Kind::Dot:
+        return CharSet::dotUnits();
+    default:
+        return std::nullopt;
+    }
+}
+
 namespace {
 
 // The largest count PCRE2 takes in a quantifier.

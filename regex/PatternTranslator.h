@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -90,6 +91,10 @@ struct Translation
 
 // The units a class node matches (folded for IgnoreCase, negation applied).
 CharSet classUnits(const Node& n, bool ignoreCase);
+
+// The units a node that consumes exactly one unit matches: a character (with its case partners
+// under IgnoreCase), a class or the dot; nothing for any other node.
+std::optional<CharSet> unitSet(const Node& n, bool ignoreCase);
 
 // Finds the literal shapes above in an analysed tree.
 LiteralPlan planLiterals(const Node& root, bool ignoreCase, bool multiline);

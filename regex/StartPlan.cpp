@@ -3,8 +3,6 @@
 // plan leaves out must be one no match can begin with.
 #include "PatternTranslator.h"
 
-#include "CaseFolding.h"
-
 #include <algorithm>
 
 namespace Pattern {
@@ -23,18 +21,9 @@ bool addFirst(const Node& n, bool ignoreCase, CharSet& set)
     case Node::Kind::Lookahead: // looks, consumes nothing
         return true;
     case Node::Kind::Char:
-        if (ignoreCase) {
-            for (char16_t e : CaseFolding::equivalents(n.ch))
-                set.add(e);
-        } else {
-            set.add(n.ch);
-        }
-        return false;
     case Node::Kind::Class:
-        set.addSet(classUnits(n, ignoreCase));
-        return false;
     case Node::Kind::Dot:
-        set.addSet(CharSet::dotUnits());
+        set.addSet(*unitSet(n, ignoreCase));
         return false;
     case Node::Kind::Backref:
         if (n.zeroWidth)
