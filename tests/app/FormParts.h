@@ -32,13 +32,14 @@ template <class T> T* formPart(const QWidget& form, const char* name)
 }
 
 // Waits, through the pages' signals, until the runs of both pages have ended and shown their
-// results; false when one has not after a minute (a run that never ends).
+// results; false when one has not after four minutes (a run that never ends). A replacement
+// over 50 MB takes over half a minute under the sanitizers, and more while the machine is busy.
 inline bool waitForRuns(const MainWindow& window)
 {
     for (BackgroundRun* runs : {window.searchPage().runs(), window.replacePage().runs()}) {
         while (runs->running()) {
             QSignalSpy finished(runs, &BackgroundRun::finished);
-            if (!finished.wait(60000))
+            if (!finished.wait(240000))
                 return false;
         }
     }
