@@ -86,19 +86,25 @@ private slots:
         QCOMPARE(w().searchPage().resultModel()->rowCount(), lines);
     }
 
+    // 50 MB into 替换文本: it arrives whole and every line is replaced. One match a line keeps
+    // the run well within its work budget under the sanitizers too (a match for each of the 50
+    // million characters came close to it there).
     void fiftyMegabytesIntoReplaceText()
     {
         w().pageTabs().setCurrentIndex(1);
-        m_bench->setQuietly(editBox(w(), "匹配表达式"), QStringLiteral("y"));
-        m_bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("Z"));
-        const QString text = (QString(99, u'y') + u'\n').repeated(500 * 1000);
+        m_bench->setQuietly(editBox(w(), "匹配表达式"), QStringLiteral("y+"));
+        m_bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("Z$&"));
+        const int lines = 500 * 1000;
+        const QString line = QString(99, u'y') + u'\n';
+        const QString text = line.repeated(lines);
         QGuiApplication::clipboard()->setText(text);
         paste(pasteLabel(QStringLiteral("替换文本")));
 
         QVERIFY(editBox(w(), "替换文本")->toPlainText() == text);
+        QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
         const QString replaced = editBox(w(), "替换结果")->toPlainText();
-        QCOMPARE(replaced.size(), text.size());
-        QVERIFY(replaced == (QString(99, u'Z') + u'\n').repeated(500 * 1000));
+        QCOMPARE(replaced.size(), text.size() + lines);
+        QVERIFY(replaced == (u'Z' + line).repeated(lines));
     }
 
     void clipboardWithoutText_data()
