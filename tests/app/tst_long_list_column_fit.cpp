@@ -114,15 +114,16 @@ private slots:
         SearchResultModel results;
         RegexRunner runner;
         const MatchOptions global{false, false, true};
-        searchRun(
-            runner,
-            {QStringLiteral("([^,]*),"), global, QStringLiteral("a,").repeated(rows - 1) + widest + u','},
-            results);
+        // A run of a class finds its million matches without backtracking, well within the
+        // work budget under the sanitizers too.
+        searchRun(runner,
+                  {QStringLiteral("([^,]+)"), global, QStringLiteral("a,").repeated(rows - 1) + widest},
+                  results);
         QCOMPARE(results.matchRows(), rows);
         QCOMPARE(results.rowCount(), SearchResultModel::ShownPiece);
         QVERIFY(results.canFetchMore({}));
-        QCOMPARE(results.cellText(rows - 1, 1), widest + u',');
-        QVERIFY(allRowsText(results).endsWith(QStringLiteral("(%1);%2,;%2").arg(rows).arg(widest)));
+        QCOMPARE(results.cellText(rows - 1, 1), widest);
+        QVERIFY(allRowsText(results).endsWith(QStringLiteral("(%1);%2;%2").arg(rows).arg(widest)));
 
         ReportList list;
         list.setModel(&results);
