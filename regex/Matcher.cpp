@@ -758,7 +758,7 @@ FastPath fastPathOf(const CompiledPattern& program)
     if (program.classRun)
         return FastPath::ClassRun;
     if (program.translation.start.scan)
-        return FastPath::StartScan;
+        return program.translation.start.runStartsOnly ? FastPath::RunStarts : FastPath::StartScan;
     return FastPath::None;
 }
 

@@ -64,6 +64,7 @@ enum class FastPath
     LiteralSet,
     LineLiteral,
     ClassRun,
+    RunStarts, // the start scan, at the starts of runs only (StartPlan::runStartsOnly)
     StartScan
 };
 FastPath fastPathOf(const CompiledPattern& program);

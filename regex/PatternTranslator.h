@@ -63,6 +63,16 @@ struct StartPlan
     QString prefix;    // every match begins with this text (compared folded under IgnoreCase)
     QString required;  // empty, or one unit that every match contains
     int minLength = 0; // no match is shorter (units)
+    // Every match begins with a run of units of `first` repeated at least `runMin` times and
+    // without an upper bound, followed by a unit of `runFollow`, which holds none of them
+    // (`\d+-\d`, `(\w+)@`); nothing after the run can tell where it began (no backreference
+    // to a group around it). So a match holds the whole rest of the run it begins in, and one
+    // that begins inside a run implies one that begins a unit earlier: only the first position
+    // of a search and the starts of runs that a unit of `runFollow` ends can begin the
+    // leftmost match.
+    bool runStartsOnly = false;
+    int runMin = 0;
+    CharSet runFollow;
 };
 
 struct Translation

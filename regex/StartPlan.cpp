@@ -4,6 +4,8 @@
 #include "PatternTranslator.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace Pattern {
 namespace {
@@ -148,6 +150,62 @@ void findRequired(const Node& n, char16_t& unit)
     }
 }
 
+bool refersToAny(const Node& n, const std::vector<int>& groups)
+{
+    if (n.kind == Node::Kind::Backref && std::find(groups.begin(), groups.end(), n.index) != groups.end())
+        return true;
+    for (const auto& c : n.children)
+        if (refersToAny(*c, groups))
+            return true;
+    return false;
+}
+
+// The leading run of StartPlan::runStartsOnly: the first item of the expression, through
+// groups and sequences, is one unit repeated at least once and without an upper bound; what
+// follows it cannot match the empty string and begins with none of its units; and no
+// backreference names a group around it. Sets the plan's fields when it is.
+void planLeadingRun(const Node& root, bool ignoreCase, StartPlan& plan)
+{
+    std::vector<int> around;
+    std::vector<const Node*> after; // what follows the run, innermost first
+    const Node* n = &root;
+    for (;;) {
+        if (n->kind == Node::Kind::Capture) {
+            around.push_back(n->index);
+            n = n->children[0].get();
+        } else if (n->kind == Node::Kind::Group) {
+            n = n->children[0].get();
+        } else if (n->kind == Node::Kind::Sequence && !n->children.empty()) {
+            std::vector<const Node*> rest;
+            for (std::size_t i = 1; i < n->children.size(); ++i)
+                rest.push_back(n->children[i].get());
+            after.insert(after.begin(), rest.begin(), rest.end());
+            n = n->children[0].get();
+        } else {
+            break;
+        }
+    }
+    // From one unit earlier the run can end wherever it could before, and one unit sooner.
+    if (n->kind != Node::Kind::Repeat || n->min < 1 || n->max != Infinity)
+        return;
+    std::optional<CharSet> units = unitSet(*n->children[0], ignoreCase);
+    if (!units || refersToAny(root, around))
+        return;
+    CharSet follow;
+    bool nullable = true;
+    for (const Node* a : after) {
+        if (!addFirst(*a, ignoreCase, follow)) {
+            nullable = false;
+            break;
+        }
+    }
+    if (nullable || follow.intersects(*units))
+        return;
+    plan.runStartsOnly = true;
+    plan.runMin = n->min;
+    plan.runFollow = std::move(follow);
+}
+
 } // namespace
 
 StartPlan planStart(const Node& root, bool ignoreCase)
@@ -156,6 +214,7 @@ StartPlan planStart(const Node& root, bool ignoreCase)
     if (addFirst(root, ignoreCase, plan.first) || plan.first.isFull())
         return plan;
     plan.scan = true;
+    planLeadingRun(root, ignoreCase, plan);
     plan.minLength = minLength(root);
     addPrefix(root, plan.prefix);
     char16_t required = 0;

@@ -52,30 +52,20 @@ findInRangesAvx2(const std::vector<std::pair<char16_t, char16_t>>& ranges, const
 
 } // namespace
 
-StartScanner::StartScanner(const Pattern::StartPlan& plan, bool ignoreCase)
-    : m_first(plan.first), m_minLength(plan.minLength)
+UnitFinder::UnitFinder(const CharSet& set) : m_set(set)
 {
     for (char16_t u = 0; u < 256; ++u)
-        m_low[u] = m_first.contains(u);
+        m_low[u] = m_set.contains(u);
+    auto ranges = m_set.runs();
+    for (const auto& [from, to] : ranges)
+        m_size += to - from + 1;
 #if defined(__x86_64__)
-    if (hasAvx2()) {
-        auto ranges = m_first.runs();
-        if (ranges.size() <= MaxVectorRanges)
-            m_ranges = std::move(ranges);
-    }
+    if (hasAvx2() && ranges.size() <= MaxVectorRanges)
+        m_ranges = std::move(ranges);
 #endif
-    if (!plan.prefix.isEmpty()) {
-        m_prefix.emplace(plan.prefix, ignoreCase);
-        m_prefixLength = plan.prefix.size();
-        if (!ignoreCase)
-            m_exactPrefix.assign(reinterpret_cast<const char16_t*>(plan.prefix.utf16()),
-                                 static_cast<std::size_t>(plan.prefix.size()));
-    }
-    if (!plan.required.isEmpty())
-        m_required.emplace(plan.required, ignoreCase);
 }
 
-std::int64_t StartScanner::findAdmitted(const char16_t* text, std::int64_t from, std::int64_t to) const
+std::int64_t UnitFinder::find(const char16_t* text, std::int64_t from, std::int64_t to) const
 {
     std::int64_t p = from;
 #if defined(__x86_64__)
@@ -87,9 +77,24 @@ std::int64_t StartScanner::findAdmitted(const char16_t* text, std::int64_t from,
     }
 #endif
     for (; p < to; ++p)
-        if (admits(text[p]))
+        if (contains(text[p]))
             return p;
     return to;
+}
+
+StartScanner::StartScanner(const Pattern::StartPlan& plan, bool ignoreCase)
+    : m_first(plan.first), m_minLength(plan.minLength), m_runStarts(plan.runStartsOnly),
+      m_runMin(plan.runMin), m_runFollow(plan.runFollow), m_fromFollower(m_runFollow.size() <= m_first.size())
+{
+    if (!plan.prefix.isEmpty()) {
+        m_prefix.emplace(plan.prefix, ignoreCase);
+        m_prefixLength = plan.prefix.size();
+        if (!ignoreCase)
+            m_exactPrefix.assign(reinterpret_cast<const char16_t*>(plan.prefix.utf16()),
+                                 static_cast<std::size_t>(plan.prefix.size()));
+    }
+    if (!plan.required.isEmpty())
+        m_required.emplace(plan.required, ignoreCase);
 }
 
 std::int64_t StartScanner::next(const char16_t* text, std::int64_t length, std::int64_t from)
@@ -105,6 +110,8 @@ std::int64_t StartScanner::next(const char16_t* text, std::int64_t length, std::
     }
     if (m_required && m_requiredAt > length)
         return -1;
+    if (m_runStarts)
+        return nextRunStart(text, length, from, lastStart);
     std::int64_t at = -1;
     // Where matches follow one another (`y` in "yyyy…", `.` on any line) the next start is
     // usually `from` itself: it is checked directly before a search is set up, which would
@@ -122,18 +129,68 @@ std::int64_t StartScanner::next(const char16_t* text, std::int64_t length, std::
     } else if (admits(text[from])) {
         at = from;
     } else {
-        at = findAdmitted(text, from, lastStart + 1);
+        at = m_first.find(text, from, lastStart + 1);
         if (at > lastStart)
             at = -1;
     }
     return at <= lastStart ? at : -1;
 }
 
+std::int64_t StartScanner::nextRunStart(const char16_t* text, std::int64_t length, std::int64_t from,
+                                        std::int64_t lastStart)
+{
+    std::int64_t p = from;
+    // The try at the run's start covered every later position of it.
+    if (p > m_runStart && p < m_runEnd)
+        p = m_runEnd;
+    if (m_fromFollower) {
+        // A follower with a unit of the run before it ends a run; the run begins where the
+        // units of the run stop, going back, or where the search began.
+        while (p < length) {
+            const std::int64_t end = m_runFollow.find(text, p + 1, length);
+            if (end >= length)
+                return -1;
+            std::int64_t start = end;
+            while (start > p && admits(text[start - 1]))
+                --start;
+            if (start > lastStart)
+                return -1;
+            if (end - start >= m_runMin && end > start) {
+                m_runStart = start;
+                m_runEnd = end;
+                return start;
+            }
+            p = end + 1;
+        }
+        return -1;
+    }
+    while (p <= lastStart) {
+        if (!admits(text[p])) {
+            p = m_first.find(text, p, lastStart + 1);
+            if (p > lastStart)
+                return -1;
+        }
+        // `p` begins a run: it is where the search began, or the unit before it is not one
+        // of the run's.
+        std::int64_t end = p + 1;
+        while (end < length && admits(text[end]))
+            ++end;
+        if (end - p >= m_runMin && end < length && m_runFollow.contains(text[end])) {
+            m_runStart = p;
+            m_runEnd = end;
+            return p;
+        }
+        // The unit after the run neither continues it nor follows it: no match holds it.
+        p = end + 1;
+    }
+    return -1;
+}
+
 std::int64_t StartScanner::runEnd(const char16_t* text, std::int64_t length, std::int64_t start,
                                   std::int64_t skipped)
 {
     (void)text;
-    if (m_prefix)
+    if (m_prefix || m_runStarts)
         return start; // starts with a literal are sparse: one call each
     // Where starts are dense the scan skips little and PCRE2 may as well try every position
     // of a long run itself; where they are sparse the scan skips much and runs stay short.

@@ -118,7 +118,23 @@ void TestFastPaths::recognised_data()
     QTest::newRow("group inside the loop") << QStringLiteral("(\\d)+") << QStringLiteral("") << scan;
     QTest::newRow("lazy run") << QStringLiteral("\\d+?") << QStringLiteral("") << scan;
     QTest::newRow("at least two") << QStringLiteral("\\d{2,}") << QStringLiteral("") << scan;
-    QTest::newRow("run and more") << QStringLiteral("\\d+x") << QStringLiteral("") << scan;
+    // A run followed by something else that cannot continue it: only run starts are tried.
+    const auto starts = FastPath::RunStarts;
+    QTest::newRow("run and more") << QStringLiteral("\\d+x") << QStringLiteral("") << starts;
+    QTest::newRow("runs of a pair in groups")
+        << QStringLiteral("(\\d+)-(\\d+)") << QStringLiteral("") << starts;
+    QTest::newRow("lazy run, at least two, then a lookahead")
+        << QStringLiteral("(?:(\\w{2,}?))(?=@)@") << QStringLiteral("") << starts;
+    QTest::newRow("backreference to another group")
+        << QStringLiteral("(a+)(b)\\2") << QStringLiteral("i") << starts;
+    QTest::newRow("what follows can continue the run")
+        << QStringLiteral("\\d+\\w") << QStringLiteral("") << scan;
+    QTest::newRow("what follows can be empty") << QStringLiteral("\\d+x?") << QStringLiteral("") << scan;
+    QTest::newRow("what follows ignores case") << QStringLiteral("a+A") << QStringLiteral("i") << scan;
+    QTest::newRow("backreference to the run") << QStringLiteral("((\\d+))-\\2") << QStringLiteral("") << scan;
+    QTest::newRow("bounded run") << QStringLiteral("\\d{1,9}-") << QStringLiteral("") << scan;
+    QTest::newRow("run inside a loop") << QStringLiteral("(?:\\d+-)+") << QStringLiteral("") << scan;
+    QTest::newRow("run in an alternative") << QStringLiteral("\\d+-|x") << QStringLiteral("") << scan;
     QTest::newRow("run that may be empty") << QStringLiteral("\\d*") << QStringLiteral("") << none;
 }
 
@@ -266,6 +282,22 @@ void TestFastPaths::sameOnRandomSubjects_data()
     QTest::newRow("run: dot") << QStringLiteral(".+") << QStringLiteral("g");
     QTest::newRow("run: negated class") << QStringLiteral("[^a\\n]+") << QStringLiteral("g");
     QTest::newRow("run: first only") << QStringLiteral("\\S{1,}") << QStringLiteral("i");
+    // Run starts: found from the run's units or from the rarer follower; long enough runs
+    // only; a search that begins inside a run after a match that ended there.
+    QTest::newRow("run starts: from the follower") << QStringLiteral("([ab]+)(\\n)") << QStringLiteral("gi");
+    QTest::newRow("run starts: ignoring case") << QStringLiteral("A+B") << QStringLiteral("gi");
+    QTest::newRow("run starts: at least two, then white space")
+        << QStringLiteral("[ab]{2,}\\s") << QStringLiteral("g");
+    QTest::newRow("run starts: lazy, first only") << QStringLiteral("\\S+?\\s") << QStringLiteral("");
+    QTest::newRow("run starts: lookahead after the run")
+        << QStringLiteral("(b+)(?=a)a") << QStringLiteral("g");
+    QTest::newRow("run starts: long runs of a negated class")
+        << QStringLiteral("[^a]+a") << QStringLiteral("g");
+    QTest::newRow("run starts: the dot") << QStringLiteral(".+\\r") << QStringLiteral("g");
+    QTest::newRow("run starts: matches end inside runs")
+        << QStringLiteral("[ab]+ [ab]") << QStringLiteral("gi");
+    QTest::newRow("run starts: other groups referred to")
+        << QStringLiteral("(a+)(b)\\2") << QStringLiteral("gi");
 }
 
 void TestFastPaths::sameOnRandomSubjects()
