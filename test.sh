@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs the whole suite headless:
-# once as an ordinary build, once under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# the fuzz targets for a bounded time.
+# once as an ordinary build, once under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# tests of the worker threads under ThreadSanitizer, then the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +27,15 @@ ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1 
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/sanitizers/ubsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== The run tests under ThreadSanitizer =="
+# The tests whose work goes to worker threads: the runs of both pages and the shared column fit.
+tsan_tests=(tst_background_runs tst_search_page tst_replace_page tst_long_list_column_fit)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_BUILD_TESTS=ON -DTARSEL_TSAN=ON
+cmake --build build-tsan -j "$jobs" --target "${tsan_tests[@]}"
+TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/tsan.supp" \
+  ctest --test-dir build-tsan --output-on-failure --no-tests=error -j "$jobs" \
+  -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== Fuzzing for a bounded time =="

@@ -1,5 +1,7 @@
 #include "BackgroundRun.h"
 
+#include "PoolHandOver.h"
+
 #include <QEventLoop>
 
 BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent)
@@ -9,13 +11,14 @@ BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent)
     m_pool.setMaxThreadCount(1);
     m_progressTimer.setSingleShot(false);
     connect(&m_progressTimer, &QTimer::timeout, this, &BackgroundRun::tellProgress);
+    connect(this, &BackgroundRun::delivered, this, &BackgroundRun::applyDelivered, Qt::QueuedConnection);
 }
 
 BackgroundRun::~BackgroundRun()
 {
     giveUp();
     // The results that the workers post to this object are dropped with it.
-    m_pool.waitForDone();
+    waitForPool(m_pool);
 }
 
 void BackgroundRun::start(Work work)
@@ -32,7 +35,7 @@ void BackgroundRun::start(Work work)
     // is about the newest run.
     if (!m_progressShown)
         m_progressTimer.start(ProgressDelayMs);
-    m_pool.start([this, job, work = std::move(work)] {
+    startOnPool(m_pool, [this, job, work = std::move(work)] {
         std::function<void()> apply = work(job->control);
         // What a given-up run found goes here, on the worker, not after a trip through the
         // window's event queue.
@@ -40,19 +43,30 @@ void BackgroundRun::start(Work work)
             apply = nullptr;
             return;
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, job, apply = std::move(apply)] {
-                if (job != m_current)
-                    return;
-                m_current.reset();
-                endProgress();
-                if (apply)
-                    apply();
-                emit finished();
-            },
-            Qt::QueuedConnection);
+        {
+            std::lock_guard lock(m_deliveryMutex);
+            m_delivered.push_back({job, std::move(apply)});
+        }
+        emit delivered(QPrivateSignal());
     });
+}
+
+void BackgroundRun::applyDelivered()
+{
+    std::vector<Delivery> delivered;
+    {
+        std::lock_guard lock(m_deliveryMutex);
+        delivered.swap(m_delivered);
+    }
+    for (Delivery& d : delivered) {
+        if (d.job != m_current)
+            continue;
+        m_current.reset();
+        endProgress();
+        if (d.apply)
+            d.apply();
+        emit finished();
+    }
 }
 
 void BackgroundRun::giveUp()

@@ -7,9 +7,10 @@
 #include <QTimer>
 
 #include <atomic>
-
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 // The runs of one page, each on a worker thread, so that the window answers keys, paints and
 // closing while the engine works. The newest run wins: starting a run raises the cancel flag of
@@ -65,6 +66,9 @@ signals:
     // given up.
     void progressEnded();
 
+    // A run's result is ready on the worker (see m_delivered).
+    void delivered(QPrivateSignal);
+
 private:
     // A run's control, and whether it was given up (by a newer run or giveUp): then its result
     // is dropped on the worker as soon as the engine returns.
@@ -76,9 +80,23 @@ private:
 
     void tellProgress();
     void endProgress();
+    // Applies the newest run's result, if it is among those delivered.
+    void applyDelivered();
+
+    // A finished run and what it returned to apply.
+    struct Delivery
+    {
+        std::shared_ptr<Job> job;
+        std::function<void()> apply;
+    };
 
     std::shared_ptr<Job> m_current;
     QTimer m_progressTimer;
     bool m_progressShown = false;
     QThreadPool m_pool;
+    // Results go from the workers to the interface thread through this list and the queued
+    // delivered() signal, not in a posted function: the hand-over is then a standard mutex,
+    // which ThreadSanitizer follows, rather than Qt's event queue, which it cannot see into.
+    std::mutex m_deliveryMutex;
+    std::vector<Delivery> m_delivered;
 };

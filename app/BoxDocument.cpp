@@ -1,6 +1,7 @@
 #include "BoxDocument.h"
 
 #include "BoxText.h"
+#include "PoolHandOver.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
@@ -81,5 +82,5 @@ void disposeOfDocument(std::unique_ptr<QTextDocument> document)
     // Out of every thread's event handling, so that another thread may delete it.
     QTextDocument* gone = document.release();
     gone->moveToThread(nullptr);
-    QThreadPool::globalInstance()->start([gone] { delete gone; });
+    startOnPool(*QThreadPool::globalInstance(), [gone] { delete gone; });
 }

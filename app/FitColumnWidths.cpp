@@ -1,11 +1,11 @@
 #include "FitColumnWidths.h"
 
 #include "ColumnFit.h"
+#include "PoolHandOver.h"
 #include "SearchResultModel.h"
 #include "TextAdvances.h"
 
 #include <QHeaderView>
-#include <QSemaphore>
 #include <QTableView>
 #include <QThreadPool>
 
@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <vector>
 
 namespace {
@@ -133,7 +134,7 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAd
         const qint64 piecesPerGroup;
         std::atomic<qint64> nextPiece{0};
         std::atomic<bool> claimed{false};
-        QSemaphore finished;
+        std::binary_semaphore finished{0}; // a standard one, which ThreadSanitizer follows
         GroupSurveys theirs;
 
         GroupSurveys empty() const
@@ -161,7 +162,7 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAd
         return own;
     }
     shared->theirs = shared->empty();
-    QThreadPool::globalInstance()->start([shared] {
+    startOnPool(*QThreadPool::globalInstance(), [shared] {
         if (shared->claimed.exchange(true))
             return;
         shared->work(shared->theirs);

@@ -5,11 +5,10 @@
 
 #include "RegexEngine.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <QWaitCondition>
-
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class FailingEngine : public RegexEngine
 {
@@ -56,43 +55,42 @@ public:
     // Waits until `runs` runs in all have entered the gate; false after a minute (a fault).
     bool waitEntered(int runs)
     {
-        QMutexLocker lock(&m_mutex);
-        while (m_entered < runs)
-            if (!m_changed.wait(&m_mutex, 60000))
-                return false;
-        return true;
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::minutes(1), [&] { return m_entered >= runs; });
     }
     void open()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         m_open = true;
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
     int entered()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         return m_entered;
     }
 
     // Called by a run: true when the gate was opened, false when `cancelled` said stop first.
     template <class Cancelled> bool pass(Cancelled cancelled)
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         ++m_entered;
-        m_changed.wakeAll();
+        m_changed.notify_all();
         // The cancel flag is not a condition the gate is told of: it is looked at every few
         // milliseconds.
         while (!m_open) {
             if (cancelled())
                 return false;
-            m_changed.wait(&m_mutex, 5);
+            m_changed.wait_for(lock, std::chrono::milliseconds(5));
         }
         return true;
     }
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_changed;
+    // The standard library's mutex rather than Qt's: ThreadSanitizer follows it, while a
+    // QWaitCondition releases a QMutex inside Qt's library, where it cannot see.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
     int m_entered = 0;
     bool m_open = false;
 };
