@@ -155,7 +155,7 @@ std::int64_t StartScanner::nextRunStart(const char16_t* text, std::int64_t lengt
                 --start;
             if (start > lastStart)
                 return -1;
-            if (end - start >= m_runMin && end > start) {
+            if (end - start >= m_runMin) { // runMin is at least one
                 m_runStart = start;
                 m_runEnd = end;
                 return start;
