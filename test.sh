@@ -29,8 +29,9 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/saniti
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== The run tests under ThreadSanitizer =="
-# The tests whose work goes to worker threads: the runs of both pages and the shared column fit.
-tsan_tests=(tst_background_runs tst_search_page tst_replace_page tst_long_list_column_fit)
+# The tests whose work goes to worker threads: the runs of both pages, the shared column fit and
+# the feed of matches that a reader follows while the search goes on.
+tsan_tests=(tst_background_runs tst_search_page tst_replace_page tst_long_list_column_fit tst_match_feed)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_BUILD_TESTS=ON -DTARSEL_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target "${tsan_tests[@]}"
 TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/tsan.supp" \

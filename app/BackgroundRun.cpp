@@ -9,6 +9,7 @@ BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent)
     // One run at a time: a newer run starts once the given-up one has noticed its flag (the
     // engine reads it a few hundred times a second) and dropped its result.
     m_pool.setMaxThreadCount(1);
+    m_alongside.setMaxThreadCount(1);
     m_progressTimer.setSingleShot(false);
     connect(&m_progressTimer, &QTimer::timeout, this, &BackgroundRun::tellProgress);
     connect(this, &BackgroundRun::delivered, this, &BackgroundRun::applyDelivered, Qt::QueuedConnection);
@@ -19,6 +20,12 @@ BackgroundRun::~BackgroundRun()
     giveUp();
     // The results that the workers post to this object are dropped with it.
     waitForPool(m_pool);
+    waitForPool(m_alongside);
+}
+
+void BackgroundRun::startAlongside(std::function<void()> task)
+{
+    startOnPool(m_alongside, std::move(task));
 }
 
 void BackgroundRun::start(Work work)

@@ -38,6 +38,10 @@ public:
 
     void start(Work work);
 
+    // Starts `task` on a second worker, for work that goes along with the run in progress; the
+    // run's work may call it. Tasks go one at a time.
+    void startAlongside(std::function<void()> task);
+
     // Gives up the run in progress: its flag is raised and its result is never applied.
     void giveUp();
 
@@ -94,6 +98,7 @@ private:
     QTimer m_progressTimer;
     bool m_progressShown = false;
     QThreadPool m_pool;
+    QThreadPool m_alongside;
     // Results go from the workers to the interface thread through this list and the queued
     // delivered() signal, not in a posted function: the hand-over is then a standard mutex,
     // which ThreadSanitizer follows, rather than Qt's event queue, which it cannot see into.

@@ -1,7 +1,9 @@
 #include "FitColumnWidths.h"
 
 #include "ColumnFit.h"
+#include "ColumnSurvey.h"
 #include "PoolHandOver.h"
+#include "ResultFollower.h"
 #include "SearchResultModel.h"
 #include "TextAdvances.h"
 
@@ -20,63 +22,10 @@
 
 namespace {
 
-// Up to this many rows the view's own sizing measures every cell of a column (its
-// resizeContentsPrecision); beyond, each cell's width is summed from the advances of its
-// characters, and only the cells that sum cannot tell, or that may be the widest, are measured.
-constexpr int MeasuredUpTo = 1000;
-
 // From this many rows, the sums of a result list's group column are shared with a worker of the
 // global pool, in pieces of SurveyPiece rows that each thread takes in turn.
 constexpr int SharedFrom = 16384;
 constexpr int SurveyPiece = 2048;
-
-// The first pass over a column's cells whose widths sum. Of these, the one whose text has the
-// greatest least width is the top; a cell is kept as a candidate only while its text's largest
-// width could still round above the top's least width, since only such a cell may be drawn
-// wider than the top (see the second pass in widestCell). Cells are offered in runs of rows that
-// sum alike: one row, or every row number of one digit count.
-struct Survey
-{
-    struct Candidate
-    {
-        int first;
-        int last;
-        double most;
-    };
-    int topRow = -1;
-    double topLeast = 0;
-    double topLeastRounded = 0;
-    std::vector<Candidate> candidates;
-
-    void offer(int first, int last, const TextAdvances::Width& w)
-    {
-        const double least = w.estimate - w.slack;
-        const double most = w.estimate + w.slack;
-        if (topRow < 0 || least > topLeast)
-            setTop(first, least);
-        // ceil(most) > topLeastRounded, an integer, exactly when most is.
-        if (most > topLeastRounded)
-            candidates.push_back({first, last, most});
-    }
-
-    // Takes in the findings of another part of the rows. Each part kept its candidates against
-    // a top no greater than the joint one, so together they keep every cell the joint top keeps.
-    void merge(Survey&& other)
-    {
-        if (other.topRow >= 0 && (topRow < 0 || other.topLeast > topLeast ||
-                                  (other.topLeast == topLeast && other.topRow < topRow)))
-            setTop(other.topRow, other.topLeast);
-        candidates.insert(candidates.end(), other.candidates.begin(), other.candidates.end());
-    }
-
-private:
-    void setTop(int row, double least)
-    {
-        topRow = row;
-        topLeast = least;
-        topLeastRounded = std::ceil(least);
-    }
-};
 
 // The text of group `group` of match `row`; empty for a group that took no part.
 QStringView groupText(const MatchCollection& matches, int row, int group)
@@ -85,28 +34,6 @@ QStringView groupText(const MatchCollection& matches, int row, int group)
     return start < 0 ? QStringView()
                      : QStringView(matches.subject().constData() + start, matches.end(row, group) - start);
 }
-
-// Sums the cells of group `group` in rows first..last-1 from what `advances` already holds;
-// the rows it cannot tell (not yet asked, or not summable) go to `later`.
-void surveyGroupRows(const MatchCollection& matches, int group, const TextAdvances& advances, int first,
-                     int last, Survey& survey, std::vector<int>& later)
-{
-    for (int row = first; row < last; ++row) {
-        const TextAdvances::Width w = advances.oneLineAsked(groupText(matches, row, group));
-        if (w.asked && w.known)
-            survey.offer(row, row, w);
-        else
-            later.push_back(row);
-    }
-}
-
-// The first pass over every group column of a result list (the match's and each group's),
-// made at once so that one worker shares it all.
-struct GroupSurveys
-{
-    std::vector<Survey> surveys;         // per group
-    std::vector<std::vector<int>> later; // per group: rows whose sums need something measured
-};
 
 // surveyGroupRows over the first `rows` rows of every group, shared with a worker of the global
 // pool when they are many. A worker that starts only once this thread has taken every piece
@@ -122,14 +49,14 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAd
     }
     struct Shared
     {
-        Shared(const MatchCollection& m, int r, const TextAdvances& a)
-            : matches(m), rows(r), advances(a), groups(m.groupCount() + 1),
+        Shared(const MatchCollection& m, int r, TextAdvances::Snapshot t)
+            : matches(m), rows(r), tables(std::move(t)), groups(m.groupCount() + 1),
               piecesPerGroup((r + SurveyPiece - 1) / SurveyPiece)
         {
         }
         const MatchCollection& matches;
         const int rows;
-        const TextAdvances& advances;
+        const TextAdvances::Snapshot tables;
         const int groups;
         const qint64 piecesPerGroup;
         std::atomic<qint64> nextPiece{0};
@@ -137,10 +64,7 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAd
         std::binary_semaphore finished{0}; // a standard one, which ThreadSanitizer follows
         GroupSurveys theirs;
 
-        GroupSurveys empty() const
-        {
-            return {std::vector<Survey>(groups), std::vector<std::vector<int>>(groups)};
-        }
+        GroupSurveys empty() const { return GroupSurveys(groups); }
         void work(GroupSurveys& into)
         {
             const qint64 pieces = piecesPerGroup * groups;
@@ -148,14 +72,14 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAd
                 const int group = static_cast<int>(piece / piecesPerGroup);
                 const int first = static_cast<int>(piece % piecesPerGroup) * SurveyPiece;
                 const int last = std::min(rows, first + SurveyPiece);
-                surveyGroupRows(matches, group, advances, first, last, into.surveys[group],
-                                into.later[group]);
+                surveyGroupRows([this](int row, int g) { return groupText(matches, row, g); }, group, tables,
+                                first, last, into.surveys[group], into.later[group]);
             }
         }
     };
     // The worker reads the collection and the table only once it has claimed its share, and then
     // this thread waits for it; a worker that comes too late touches nothing but `shared`.
-    auto shared = std::make_shared<Shared>(matches, rows, advances);
+    auto shared = std::make_shared<Shared>(matches, rows, advances.snapshot());
     GroupSurveys own = shared->empty();
     if (rows < SharedFrom) {
         shared->work(own);
@@ -179,19 +103,24 @@ GroupSurveys surveyGroupColumns(const MatchCollection& matches, int rows, TextAd
     return own;
 }
 
-// The group surveys of a long result list whose rows all show, or nothing.
-std::optional<GroupSurveys> surveyResultList(QTableView* list)
+// The group surveys of a long result list whose rows all show: `followed` where given (made
+// while the run went on), or made into `made`; nothing for other lists.
+const GroupSurveys* surveyResultList(QTableView* list, const GroupSurveys* followed,
+                                     std::optional<GroupSurveys>& made)
 {
     const auto* results = qobject_cast<const SearchResultModel*>(list->model());
     if (!results || !results->matches() || results->matchRows() <= MeasuredUpTo ||
         list->verticalHeader()->hiddenSectionCount() > 0)
-        return std::nullopt;
-    return surveyGroupColumns(*results->matches(), results->matchRows(), TextAdvances::of(list->font()));
+        return nullptr;
+    if (followed)
+        return followed;
+    made = surveyGroupColumns(*results->matches(), results->matchRows(), TextAdvances::of(list->font()));
+    return &*made;
 }
 
 // The width of the widest cell of a column, as the view sizes a cell (with the grid line).
 // `surveyed` holds the first pass over the result list's group columns, where made.
-int widestCell(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
+int widestCell(QTableView* list, int column, const GroupSurveys* surveyed)
 {
     QAbstractItemModel* model = list->model();
     const auto* results = qobject_cast<const SearchResultModel*>(model);
@@ -291,7 +220,7 @@ int widestCell(QTableView* list, int column, const std::optional<GroupSurveys>& 
     return widest;
 }
 
-void fitToContent(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
+void fitToContent(QTableView* list, int column, const GroupSurveys* surveyed)
 {
     // As resizeColumnToContents sizes a column: its widest cell, and its header when shown.
     int width = widestCell(list, column, surveyed);
@@ -304,7 +233,7 @@ void fitToContent(QTableView* list, int column, const std::optional<GroupSurveys
 // A column sized to its header is still as wide as its widest cell: its cells are no longer
 // than the title in bytes, but may be drawn wider ("(10)" under "序号", "abcd" under a title of
 // two Chinese characters), and a cell the rule means to show whole is never cut.
-void fitToHeader(QTableView* list, int column, const std::optional<GroupSurveys>& surveyed)
+void fitToHeader(QTableView* list, int column, const GroupSurveys* surveyed)
 {
     QHeaderView* header = list->horizontalHeader();
     header->resizeSection(column,
@@ -350,14 +279,8 @@ void fitToMeasuredContent(QTableView* list, int column, const QList<qreal>& adva
     header->resizeSection(column, width);
 }
 
-} // namespace
-
-void FitColumnWidths(QTableView* list)
-{
-    FitColumnWidths(list, -1, {});
-}
-
-void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& advances)
+void fitColumns(QTableView* list, int measuredColumn, const QList<qreal>& advances,
+                const GroupSurveys* followed)
 {
     if (!list || !list->model() || list->model()->rowCount() <= 0)
         return;
@@ -366,7 +289,8 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
     // changes a width: without a header, and for the column whose advances are given.
     const bool headerShown = !list->horizontalHeader()->isHidden();
     const bool advancesUsed = measuredColumn >= 0 && list->model()->rowCount() <= MeasuredUpTo;
-    const std::optional<GroupSurveys> surveyed = surveyResultList(list);
+    std::optional<GroupSurveys> made;
+    const GroupSurveys* surveyed = surveyResultList(list, followed, made);
     if (headerShown && !advancesUsed) {
         for (int k = 0; k < list->model()->columnCount(); ++k)
             fitToHeader(list, k, surveyed);
@@ -381,4 +305,24 @@ void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& a
         else
             fitToHeader(list, k, surveyed);
     }
+}
+
+} // namespace
+
+void FitColumnWidths(QTableView* list)
+{
+    fitColumns(list, -1, {}, nullptr);
+}
+
+void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& advances)
+{
+    fitColumns(list, measuredColumn, advances, nullptr);
+}
+
+void FitColumnWidths(QTableView* list, const ResultFollower& followed)
+{
+    const auto* results = list ? qobject_cast<const SearchResultModel*>(list->model()) : nullptr;
+    const GroupSurveys* surveys =
+        results && results->matches() ? followed.surveysOf(*results->matches(), list->font()) : nullptr;
+    fitColumns(list, -1, {}, surveys);
 }

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QTableView;
+class ResultFollower;
 
 // Sizes every column of a report-style list to its widest cell when some cell of the column
 // is longer (in GB18030 bytes) than the column's title, and to its header text otherwise; a
@@ -18,3 +19,7 @@ void FitColumnWidths(QTableView* list);
 // tell (several lines, spaces at an end) or whose advance is negative (unknown) are always
 // asked.
 void FitColumnWidths(QTableView* list, int measuredColumn, const QList<qreal>& advances);
+
+// FitColumnWidths for the search page's result list, with the sums of its cells that `followed`
+// made while the run went on, where they are those of the list's matches in the list's font.
+void FitColumnWidths(QTableView* list, const ResultFollower& followed);

@@ -4,20 +4,24 @@
 #include "EditBox.h"
 #include "FitColumnWidths.h"
 #include "ReportList.h"
+#include "ResultFollower.h"
 #include "RunOutcome.h"
 #include "SearchPage.h"
 #include "SearchRun.h"
+#include "TextAdvances.h"
+
+#include <QTableView>
 
 namespace {
 
 // The interface thread's half of a run: everything the page shows of it, in one step.
-void showSearch(SearchPage& page, const RegexRunner& runner)
+void showSearch(SearchPage& page, const RegexRunner& runner, const ResultFollower& followed)
 {
     page.subjectBox()->clearMatchHighlights();
     const SearchOutcome outcome = showSearch(runner, *page.resultModel());
     showRunCaption(page.resultCaption(), outcome.caption);
     if (outcome.fitColumnWidths)
-        FitColumnWidths(page.resultList());
+        FitColumnWidths(page.resultList(), followed);
     showRunMarks(page.expressionBox(), page.subjectBox(), runner.LastFailure(), runner.Matches());
 }
 
@@ -55,14 +59,23 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
         });
         return;
     }
-    page.runs()->start(
-        [inputs, factory = globals().EngineFactory, target](RunControl& control) -> std::function<void()> {
-            auto runner = std::make_shared<RegexRunner>(factory);
-            runner->SetRunControl(&control);
-            executeSearch(*runner, inputs);
-            // The control goes with the worker's job; the runner's engine does not run again.
-            runner->SetRunControl(nullptr);
-            // The page owns the runs, whose results go with it: the page outlives the result.
-            return [runner, target] { showSearch(*target, *runner); };
-        });
+    // The cells of the result list are summed for its column widths while the engine runs.
+    const QFont font = page.resultList()->font();
+    auto followed =
+        std::make_shared<ResultFollower>(TextAdvances::of(font).snapshot(), font.key(), inputs.text);
+    page.runs()->start([inputs, factory = globals().EngineFactory, target, followed,
+                        runs = page.runs()](RunControl& control) -> std::function<void()> {
+        auto runner = std::make_shared<RegexRunner>(factory);
+        runner->SetRunControl(&control);
+        control.feed = &followed->feed();
+        runs->startAlongside([followed] { followed->follow(); });
+        executeSearch(*runner, inputs);
+        // A search that never began (the expression did not compile) has not closed the feed.
+        followed->feed().close(0, false);
+        control.feed = nullptr;
+        // The control goes with the worker's job; the runner's engine does not run again.
+        runner->SetRunControl(nullptr);
+        // The page owns the runs, whose results go with it: the page outlives the result.
+        return [runner, target, followed] { showSearch(*target, *runner, *followed); };
+    });
 }

@@ -78,10 +78,25 @@ bool cjk(char16_t unit)
 
 } // namespace
 
+struct TextAdvances::Tables
+{
+    std::vector<float> advances =
+        std::vector<float>(0x10000, NotAsked); // per BMP unit; NotAsked, or NotSummable; ASCII always asked
+    std::vector<float> overhangs = std::vector<float>(
+        0x10000, NotAsked); // per BMP unit; NotAsked, or how far the glyph reaches past its advance
+    std::vector<float> asciiPairs = std::vector<float>(128 * 128, NotAsked); // 128 x 128 kernings; NotAsked
+    // Per ASCII pair, what the second character adds to a run (its advance and the pair's
+    // kerning) and the kerning's size, kept apart for the run's reading; NotAsked, or not finite.
+    std::vector<double> asciiSteps = std::vector<double>(128 * 128, NotAsked);
+    std::vector<double> asciiKerningSizes = std::vector<double>(128 * 128, -NotAsked);
+    QHash<quint32, float> pairs; // kernings of other pairs of non-CJK characters
+    // 128 x 128: how far a text ending in the pair reaches past its advance
+    std::vector<float> asciiPairOverhangs = std::vector<float>(128 * 128, NotAsked);
+    QHash<quint32, float> pairOverhangs;
+};
+
 TextAdvances::TextAdvances(const QFont& font)
-    : m_font(font), m_metrics(font), m_advances(0x10000, NotAsked), m_overhangs(0x10000, NotAsked),
-      m_asciiPairs(128 * 128, NotAsked), m_asciiSteps(128 * 128, NotAsked),
-      m_asciiKerningSizes(128 * 128, -NotAsked), m_asciiPairOverhangs(128 * 128, NotAsked)
+    : m_font(font), m_metrics(font), m_tables(std::make_shared<Tables>())
 {
     // Asked at once, so that a run of ASCII reads its advances without a check.
     for (char16_t unit = 0; unit < 128; ++unit)
@@ -104,6 +119,22 @@ TextAdvances& TextAdvances::of(const QFont& font)
     return *tables.back().second;
 }
 
+TextAdvances::~TextAdvances() = default;
+
+TextAdvances::Tables& TextAdvances::writable()
+{
+    // Only this thread makes references to the tables, so a count that another thread lowers
+    // at the same time is at worst too high, and the tables are then copied without need.
+    if (m_tables.use_count() > 1)
+        m_tables = std::make_shared<Tables>(*m_tables);
+    return *m_tables;
+}
+
+TextAdvances::Snapshot TextAdvances::snapshot() const
+{
+    return Snapshot(m_tables);
+}
+
 qreal TextAdvances::laidOutWidth(const QString& text, const QFont& font)
 {
     // As a list's item lays out its text: one line, wrapping allowed but never needed.
@@ -124,19 +155,20 @@ qreal TextAdvances::laidOutWidth(const QString& text, const QFont& font)
 float TextAdvances::measureAdvance(char16_t unit)
 {
     const qreal measured = summable(unit) ? m_metrics.horizontalAdvance(QChar(unit)) : 0.0;
-    m_advances[unit] = measured > 0 && std::isfinite(measured) ? static_cast<float>(measured) : NotSummable;
-    return m_advances[unit];
+    float& kept = writable().advances[unit];
+    kept = measured > 0 && std::isfinite(measured) ? static_cast<float>(measured) : NotSummable;
+    return kept;
 }
 
 inline float TextAdvances::advance(char16_t unit)
 {
-    const float kept = m_advances[unit];
+    const float kept = m_tables->advances[unit];
     return kept == NotAsked ? measureAdvance(unit) : kept;
 }
 
 inline float TextAdvances::overhang(char16_t unit)
 {
-    const float kept = m_overhangs[unit];
+    const float kept = m_tables->overhangs[unit];
     return kept == NotAsked ? measureOverhang(unit) : kept;
 }
 
@@ -144,14 +176,15 @@ float TextAdvances::measureOverhang(char16_t unit)
 {
     const qreal beyond =
         laidOutWidth(QString(QChar(unit)), m_font) - m_metrics.horizontalAdvance(QChar(unit));
-    m_overhangs[unit] = static_cast<float>(std::max<qreal>(0, beyond));
-    return m_overhangs[unit];
+    float& kept = writable().overhangs[unit];
+    kept = static_cast<float>(std::max<qreal>(0, beyond));
+    return kept;
 }
 
 inline float TextAdvances::endOverhang(char16_t before, char16_t last)
 {
     if (before < 128 && last < 128) {
-        const float kept = m_asciiPairOverhangs[before * 128 + last];
+        const float kept = m_tables->asciiPairOverhangs[before * 128 + last];
         if (kept != NotAsked)
             return kept;
     }
@@ -169,18 +202,22 @@ float TextAdvances::otherEndOverhang(char16_t before, char16_t last)
             std::max<qreal>(0, laidOutWidth(text, m_font) - m_metrics.horizontalAdvance(text)));
     };
     if (before < 128 && last < 128) {
-        float& kept = m_asciiPairOverhangs[before * 128 + last];
-        if (kept == NotAsked)
-            kept = measure();
-        return kept;
+        const float kept = m_tables->asciiPairOverhangs[before * 128 + last];
+        if (kept != NotAsked)
+            return kept;
+        const float measured = measure();
+        writable().asciiPairOverhangs[before * 128 + last] = measured;
+        return measured;
     }
     if (cjk(before) || cjk(last))
         return overhang(last);
     const quint32 key = (quint32(before) << 16) | last;
-    auto it = m_pairOverhangs.constFind(key);
-    if (it == m_pairOverhangs.cend())
-        it = m_pairOverhangs.insert(key, measure());
-    return *it;
+    const auto it = m_tables->pairOverhangs.constFind(key);
+    if (it != m_tables->pairOverhangs.cend())
+        return *it;
+    const float measured = measure();
+    writable().pairOverhangs.insert(key, measured);
+    return measured;
 }
 
 float TextAdvances::measureKerning(char16_t first, char16_t second)
@@ -190,24 +227,25 @@ float TextAdvances::measureKerning(char16_t first, char16_t second)
         static_cast<float>(m_metrics.horizontalAdvance(QString(pair, 2)) - advance(first) - advance(second));
     if (first < 128 && second < 128) {
         const int pair = first * 128 + second;
-        m_asciiPairs[pair] = kerning;
-        m_asciiSteps[pair] = static_cast<double>(m_advances[second] + kerning);
-        m_asciiKerningSizes[pair] = std::abs(kerning);
+        Tables& tables = writable();
+        tables.asciiPairs[pair] = kerning;
+        tables.asciiSteps[pair] = static_cast<double>(tables.advances[second] + kerning);
+        tables.asciiKerningSizes[pair] = std::abs(kerning);
     } else
-        m_pairs.insert((quint32(first) << 16) | second, kerning);
+        writable().pairs.insert((quint32(first) << 16) | second, kerning);
     return kerning;
 }
 
 inline float TextAdvances::kerning(char16_t first, char16_t second)
 {
     if (first < 128 && second < 128) {
-        const float kept = m_asciiPairs[first * 128 + second];
+        const float kept = m_tables->asciiPairs[first * 128 + second];
         return kept == NotAsked ? measureKerning(first, second) : kept;
     }
     if (cjk(first) || cjk(second))
         return 0;
-    const auto it = m_pairs.constFind((quint32(first) << 16) | second);
-    return it == m_pairs.cend() ? measureKerning(first, second) : *it;
+    const auto it = m_tables->pairs.constFind((quint32(first) << 16) | second);
+    return it == m_tables->pairs.cend() ? measureKerning(first, second) : *it;
 }
 
 // Lookups that measure whatever the tables have not been asked yet: on the table's own thread.
@@ -223,30 +261,32 @@ struct TextAdvances::Measuring
 // Lookups that only read: NotAsked where the tables have not been asked.
 struct TextAdvances::KeptOnly
 {
-    const TextAdvances& table;
-    float advance(char16_t unit) const { return table.m_advances[unit]; }
+    const Tables& table;
+    float advance(char16_t unit) const { return table.advances[unit]; }
     float kerning(char16_t first, char16_t second) const
     {
         if (first < 128 && second < 128)
-            return table.m_asciiPairs[first * 128 + second];
+            return table.asciiPairs[first * 128 + second];
         if (cjk(first) || cjk(second))
             return 0;
-        const auto it = table.m_pairs.constFind((quint32(first) << 16) | second);
-        return it == table.m_pairs.cend() ? NotAsked : *it;
+        const auto it = table.pairs.constFind((quint32(first) << 16) | second);
+        return it == table.pairs.cend() ? NotAsked : *it;
     }
-    float overhang(char16_t unit) const { return table.m_overhangs[unit]; }
+    float overhang(char16_t unit) const { return table.overhangs[unit]; }
     float endOverhang(char16_t before, char16_t last) const
     {
         if (before < 128 && last < 128)
-            return table.m_asciiPairOverhangs[before * 128 + last];
+            return table.asciiPairOverhangs[before * 128 + last];
         if (cjk(before) || cjk(last))
             return overhang(last);
-        const auto it = table.m_pairOverhangs.constFind((quint32(before) << 16) | last);
-        return it == table.m_pairOverhangs.cend() ? NotAsked : *it;
+        const auto it = table.pairOverhangs.constFind((quint32(before) << 16) | last);
+        return it == table.pairOverhangs.cend() ? NotAsked : *it;
     }
 };
 
-template <class Lookup> TextAdvances::Width TextAdvances::sumLine(QStringView text, Lookup look) const
+// `kept` is read only for the first run of ASCII, before `look` may measure anything.
+template <class Lookup>
+TextAdvances::Width TextAdvances::sumLine(const Tables& kept, QStringView text, Lookup look)
 {
     Width width;
     if (text.isEmpty()) {
@@ -267,21 +307,23 @@ template <class Lookup> TextAdvances::Width TextAdvances::sumLine(QStringView te
         // Two pairs a step, each into sums of its own, so that one addition need not wait for
         // the one before. The advances and kernings are whole 64ths of a pixel (as the font
         // engine gives them), which doubles add exactly in any order.
-        double sums[2] = {m_advances[units[0]], 0};
+        const double* steps = kept.asciiSteps.data();
+        const double* kernings = kept.asciiKerningSizes.data();
+        double sums[2] = {kept.advances[units[0]], 0};
         double slacks[2] = {0, 0};
         i = 1;
         for (; i + 1 < n && (units[i - 1] | units[i] | units[i + 1]) < 128; i += 2) {
             const int first = units[i - 1] * 128 + units[i];
             const int second = units[i] * 128 + units[i + 1];
-            sums[0] += m_asciiSteps[first];
-            slacks[0] += m_asciiKerningSizes[first];
-            sums[1] += m_asciiSteps[second];
-            slacks[1] += m_asciiKerningSizes[second];
+            sums[0] += steps[first];
+            slacks[0] += kernings[first];
+            sums[1] += steps[second];
+            slacks[1] += kernings[second];
         }
         if (i < n && (units[i - 1] | units[i]) < 128) {
             const int pair = units[i - 1] * 128 + units[i];
-            sums[0] += m_asciiSteps[pair];
-            slacks[0] += m_asciiKerningSizes[pair];
+            sums[0] += steps[pair];
+            slacks[0] += kernings[pair];
             ++i;
         }
         sum = sums[0] + sums[1];
@@ -330,12 +372,12 @@ template <class Lookup> TextAdvances::Width TextAdvances::sumLine(QStringView te
 
 TextAdvances::Width TextAdvances::oneLine(QStringView text)
 {
-    return sumLine(text, Measuring{*this});
+    return sumLine(*m_tables, text, Measuring{*this});
 }
 
-TextAdvances::Width TextAdvances::oneLineAsked(QStringView text) const
+TextAdvances::Width TextAdvances::Snapshot::oneLineAsked(QStringView text) const
 {
-    return sumLine(text, KeptOnly{*this});
+    return sumLine(*m_tables, text, KeptOnly{*m_tables});
 }
 
 bool TextAdvances::digitsAlike(char16_t before, char16_t after)

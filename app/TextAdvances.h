@@ -17,6 +17,7 @@ class TextAdvances
 {
 public:
     explicit TextAdvances(const QFont& font);
+    ~TextAdvances();
 
     // The table of a font, shared by every caller on the interface thread (a few fonts are kept,
     // e.g. the zoom steps of a list).
@@ -35,10 +36,10 @@ public:
     // scripts, or characters without an advance of their own are not known.
     Width oneLine(QStringView text);
 
-    // oneLine from what the tables already hold, never measuring: `asked` is false where they
-    // lack an advance, kerning or overhang the text needs. Only reads, so several threads may
-    // ask at once while no thread calls oneLine or digitsAlike.
-    Width oneLineAsked(QStringView text) const;
+    // The tables as they stand, to read on another thread: measuring afterwards changes a copy
+    // of the tables of its own, never what a snapshot holds.
+    class Snapshot;
+    Snapshot snapshot() const;
 
     // Whether every run of decimal digits between `before` and `after` (the brackets of a row
     // number) sums to the same width and slack as any other run of as many digits: one advance
@@ -50,10 +51,13 @@ public:
     static qreal laidOutWidth(const QString& text, const QFont& font);
 
 private:
-    // How oneLine and oneLineAsked read the tables.
+    struct Tables;
+    // How oneLine and a snapshot read the tables.
     struct Measuring;
     struct KeptOnly;
-    template <class Lookup> Width sumLine(QStringView text, Lookup look) const;
+    template <class Lookup> static Width sumLine(const Tables& kept, QStringView text, Lookup look);
+    // The tables to write into, copied first while a snapshot holds them.
+    Tables& writable();
 
     float advance(char16_t unit);
     float kerning(char16_t first, char16_t second);
@@ -68,17 +72,21 @@ private:
 
     QFont m_font;
     QFontMetricsF m_metrics;
-    std::vector<float> m_advances;   // per BMP unit; NotAsked, or NotSummable; ASCII always asked
-    std::vector<float> m_overhangs;  // per BMP unit; NotAsked, or how far the glyph reaches past its advance
-    std::vector<float> m_asciiPairs; // 128 x 128 kernings; NotAsked
-    // Per ASCII pair, what the second character adds to a run (its advance and the pair's
-    // kerning) and the kerning's size, kept apart for the run's reading; NotAsked, or not finite.
-    std::vector<double> m_asciiSteps;
-    std::vector<double> m_asciiKerningSizes;
-    QHash<quint32, float> m_pairs; // kernings of other pairs of non-CJK characters
-    std::vector<float>
-        m_asciiPairOverhangs; // 128 x 128: how far a text ending in the pair reaches past its advance
-    QHash<quint32, float> m_pairOverhangs;
+    std::shared_ptr<Tables> m_tables;
     quint32 m_digitsAskedFor = 0; // before << 16 | after of the last digitsAlike; 0: none
     bool m_digitsAlike = false;
+};
+
+class TextAdvances::Snapshot
+{
+public:
+    // TextAdvances::oneLine from what the tables held when the snapshot was taken, never
+    // measuring: `asked` is false where they lacked an advance, kerning or overhang the text
+    // needs. Only reads, so several threads may ask at once.
+    Width oneLineAsked(QStringView text) const;
+
+private:
+    friend class TextAdvances;
+    explicit Snapshot(std::shared_ptr<const Tables> tables) : m_tables(std::move(tables)) {}
+    std::shared_ptr<const Tables> m_tables;
 };

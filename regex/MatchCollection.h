@@ -1,10 +1,13 @@
 #pragma once
 
+#include "MatchFeed.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The offsets of matches as a search finds them, appended one match at a time into blocks of
@@ -16,14 +19,40 @@ public:
     static constexpr int BlockShift = 16;
     static constexpr std::size_t BlockMatches = std::size_t(1) << BlockShift;
 
+    static_assert(BlockShift == MatchFeed::BlockShift);
+
     explicit MatchOffsets(int groupCount) : m_stride(static_cast<std::size_t>(groupCount + 1) * 2) {}
+    MatchOffsets(MatchOffsets&& other) noexcept
+        : m_stride(other.m_stride), m_count(other.m_count), m_blocks(std::move(other.m_blocks)),
+          m_feed(std::exchange(other.m_feed, nullptr))
+    {
+    }
+    MatchOffsets& operator=(MatchOffsets&&) = delete;
+    // A feed not closed yet is closed as failed: its reader lets go before the blocks go.
+    ~MatchOffsets() { closeFeed(false); }
+
+    // Tells `feed`, opened for this search, of the matches as they are appended.
+    void feedTo(MatchFeed* feed) { m_feed = feed; }
+    // Tells the feed that no more matches come (see MatchFeed::close).
+    void closeFeed(bool complete)
+    {
+        if (m_feed)
+            std::exchange(m_feed, nullptr)->close(m_count, complete);
+    }
 
     // The slots of one more match (start and end of the match, then of each group), all -1.
     std::int32_t* append()
     {
-        if ((m_count & (BlockMatches - 1)) == 0) {
-            m_blocks.emplace_back();
-            m_blocks.back().reserve(BlockMatches * m_stride);
+        if ((m_count & (MatchFeed::Piece - 1)) == 0) {
+            // Every match before this one is written in full.
+            if (m_feed && m_count > 0)
+                m_feed->publish(m_count);
+            if ((m_count & (BlockMatches - 1)) == 0) {
+                m_blocks.emplace_back();
+                m_blocks.back().reserve(BlockMatches * m_stride);
+                if (m_feed)
+                    m_feed->addBlock(m_blocks.back().data());
+            }
         }
         std::vector<std::int32_t>& block = m_blocks.back();
         const std::size_t used = (m_count & (BlockMatches - 1)) * m_stride;
@@ -44,6 +73,7 @@ private:
     std::size_t m_stride;
     std::size_t m_count = 0;
     std::vector<std::vector<std::int32_t>> m_blocks;
+    MatchFeed* m_feed = nullptr;
 };
 
 // The matches of one execution. Holds the subject (shared, not copied: QString is

@@ -371,6 +371,7 @@ public:
     MatchOutcome outcome(const RegexStatus& failure);
     RangesOutcome rangesOutcome(const RegexStatus& failure, std::vector<int> firstMatch);
     int matchCount() const { return static_cast<int>(m_offsets.count()); }
+    void feedTo(MatchFeed* feed) { m_offsets.feedTo(feed); }
     void tellFound()
     {
         if (m_run.control)
@@ -557,6 +558,7 @@ RegexStatus Search::failureOf(int rc) const
 MatchOutcome Search::outcome(const RegexStatus& failure)
 {
     tellFound();
+    m_offsets.closeFeed(failure.ok());
     if (!failure.ok())
         return {nullptr, failure};
     return {std::make_shared<MatchCollection>(m_subject, m_t.userGroups, std::move(m_offsets)), {}};
@@ -766,6 +768,8 @@ MatchOutcome findMatches(const CompiledPattern& program, const QString& subject,
                          RunControl* control)
 {
     Search search(program, subject, global, control);
+    if (control && control->feed && control->feed->open(program.translation.userGroups))
+        search.feedTo(control->feed);
     // A run stopped before it began does no work at all.
     if (RegexStatus failure = search.budgetCheck(0); !failure.ok())
         return search.outcome(failure);

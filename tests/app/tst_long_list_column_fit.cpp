@@ -2,13 +2,17 @@
 // widths that measuring every cell in the view gives.
 #include "FitColumnWidths.h"
 #include "ReportList.h"
+#include "ResultFollower.h"
 #include "RowText.h"
+#include "RunControl.h"
 #include "SearchRun.h"
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <thread>
 
 class LongListColumnFitTest : public QObject
 {
@@ -151,6 +155,53 @@ private slots:
         for (int column = 0; column < results.columnCount(); ++column) {
             const int last = list.sizeHintForIndex(results.index(rows - 1, column)).width() + grid;
             QCOMPARE(fitted[column], std::max(last, list.horizontalHeader()->sectionSizeHint(column)));
+        }
+    }
+
+    // The cells summed by a reader that follows the run's matches as the engine finds them
+    // give the same widths. The first round starts with the font's tables nearly empty, so
+    // that most rows are left to the fit; the second finds them filled by the first fit.
+    void followedWhileRunning_data()
+    {
+        QTest::addColumn<int>("widestAt");
+        for (int widestAt : {700, 9000, 19999})
+            QTest::addRow("widest at %d", widestAt) << widestAt;
+    }
+
+    void followedWhileRunning()
+    {
+        QFETCH(int, widestAt);
+        ReportList list;
+        QFont font = list.font();
+        font.setPointSizeF(11.0 + widestAt / 10000.0); // tables of its own for every row
+        list.setFont(font);
+        list.resize(400, 300);
+        QFont other = font;
+        other.setPointSizeF(font.pointSizeF() + 1);
+        const QString subject = mixedSubject(20000, widestAt);
+        for (int round = 0; round < 2; ++round) {
+            SearchResultModel results;
+            RegexRunner runner;
+            RunControl control;
+            ResultFollower followed(TextAdvances::of(font).snapshot(), font.key(), subject);
+            control.feed = &followed.feed();
+            runner.SetRunControl(&control);
+            std::thread reader([&followed] { followed.follow(); });
+            const MatchOptions global{false, false, true};
+            searchRun(runner, {QStringLiteral("([^;\\n]*);([^\\n]*)"), global, subject}, results);
+            reader.join();
+            runner.SetRunControl(nullptr);
+            QCOMPARE(results.matchRows(), 20000);
+            QVERIFY(followed.surveysOf(*results.matches(), font));
+            QVERIFY(!followed.surveysOf(*results.matches(), other));
+
+            list.setModel(&results);
+            for (int column = 0; column < results.columnCount(); ++column)
+                list.setColumnWidth(column, 5);
+            FitColumnWidths(&list, followed);
+            for (int column = 0; column < results.columnCount(); ++column)
+                QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
+            list.setModel(nullptr);
         }
     }
 };

@@ -212,6 +212,11 @@ private slots:
             << QStringLiteral("abcdefghi ").repeated(2500) + QString(60, QLatin1Char('W')) + " " +
                    QStringLiteral("abcdefghi ").repeated(499)
             << "\\w+" << 1 << 2500;
+        // Summed while the run goes on, beyond the first block the engine publishes.
+        QTest::newRow("far down a list of 20,000: content")
+            << QStringLiteral("abcdefghi ").repeated(15000) + QString(60, QLatin1Char('W')) + " " +
+                   QStringLiteral("abcdefghi ").repeated(4999)
+            << "\\w+" << 1 << 15000;
     }
 
     void widestCellShowsWhole()
