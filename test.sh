@@ -29,12 +29,15 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/saniti
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== The run tests under ThreadSanitizer =="
-# The tests whose work goes to worker threads: the runs of both pages, the shared column fit and
-# the feed of matches that a reader follows while the search goes on.
-tsan_tests=(tst_background_runs tst_search_page tst_replace_page tst_long_list_column_fit tst_match_feed)
+# The tests whose work goes to worker threads: the runs of both pages, the shared column fit, the
+# feed of matches that a reader follows while the search goes on, and the files read, built into
+# a box's document and exported away from the window.
+tsan_tests=(tst_background_runs tst_search_page tst_replace_page tst_long_list_column_fit tst_match_feed
+  tst_files_window tst_box_document tst_text_file_read)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_BUILD_TESTS=ON -DTARSEL_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target "${tsan_tests[@]}"
-TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/tsan.supp" \
+# tst_files_window starts Python to read an export back; the child runs none of the test's threads.
+TSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/tsan.supp die_after_fork=0" \
   ctest --test-dir build-tsan --output-on-failure --no-tests=error -j "$jobs" \
   -R "^($(IFS='|'; echo "${tsan_tests[*]}"))\$"
 

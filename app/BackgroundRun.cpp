@@ -1,6 +1,6 @@
 #include "BackgroundRun.h"
 
-#include "PoolHandOver.h"
+#include "ThreadHandOver.h"
 
 #include <QEventLoop>
 

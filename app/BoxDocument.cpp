@@ -1,7 +1,7 @@
 #include "BoxDocument.h"
 
 #include "BoxText.h"
-#include "PoolHandOver.h"
+#include "ThreadHandOver.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>

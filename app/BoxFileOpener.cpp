@@ -6,6 +6,7 @@
 #include "EditBox.h"
 #include "FormLabels.h"
 #include "TextFileLoader.h"
+#include "ThreadHandOver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ BoxFileOpener::BoxFileOpener(EditBox* box, FormLabel* header, QObject* parent)
 BoxFileOpener::~BoxFileOpener()
 {
     cancelBuild();
-    m_pool.waitForDone();
+    waitForPool(m_pool);
 }
 
 void BoxFileOpener::watchDocument()
@@ -132,9 +133,9 @@ void BoxFileOpener::buildAway(const QString& path, const QString& text, const Op
     const QPointer<BoxFileOpener> self(this);
     // What the worker tells is dropped when the opener is gone or another file was opened in
     // the meantime.
-    m_pool.start([self, cancelled, setup, text, path, facts] {
+    startOnPool(m_pool, [self, cancelled, setup, text, path, facts] {
         const auto progress = [self, cancelled](qint64 done, qint64 total) {
-            QMetaObject::invokeMethod(self, [self, cancelled, done, total] {
+            postTo(self, [self, cancelled, done, total] {
                 if (self && self->m_build == cancelled)
                     self->onProgress(total + done, 2 * total);
             });
@@ -142,7 +143,7 @@ void BoxFileOpener::buildAway(const QString& path, const QString& text, const Op
         auto built = std::make_shared<BuiltBoxDocument>(buildBoxDocument(text, setup, *cancelled, progress));
         if (!built->document)
             return;
-        QMetaObject::invokeMethod(self, [self, cancelled, built, path, facts] {
+        postTo(self, [self, cancelled, built, path, facts] {
             if (!self || self->m_build != cancelled)
                 return;
             self->m_build.reset();

@@ -2,10 +2,10 @@
 
 #include "ColumnFit.h"
 #include "ColumnSurvey.h"
-#include "PoolHandOver.h"
 #include "ResultFollower.h"
 #include "SearchResultModel.h"
 #include "TextAdvances.h"
+#include "ThreadHandOver.h"
 
 #include <QHeaderView>
 #include <QTableView>

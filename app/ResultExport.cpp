@@ -2,6 +2,7 @@
 
 #include "MatchCollection.h"
 #include "TextFileSave.h"
+#include "ThreadHandOver.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ ResultExporter::ResultExporter(QObject* parent) : QObject(parent)
 ResultExporter::~ResultExporter()
 {
     giveUp();
-    m_pool.waitForDone();
+    waitForPool(m_pool);
 }
 
 void ResultExporter::giveUp()
@@ -50,20 +51,17 @@ void ResultExporter::start(const QString& path, std::shared_ptr<const MatchColle
     m_running = true;
     // The exporter outlives the worker (its destructor waits), and a call queued to it is dropped
     // when it is gone.
-    m_pool.start([this, cancel, path, matches = std::move(matches), format] {
+    startOnPool(m_pool, [this, cancel, path, matches = std::move(matches), format] {
         const FileWriteResult result = exportMatchesToFile(
             path, *matches, format, [&cancel](qint64, qint64) { return !cancel->load(); });
         const QString failure = result.ok() ? QString() : describeSaveFailure(path, result);
         // Told on the interface thread, and only about the newest export.
-        QMetaObject::invokeMethod(
-            this,
-            [this, cancel, path, failure] {
-                if (cancel->load() || m_cancel != cancel)
-                    return;
-                m_cancel.reset();
-                m_running = false;
-                emit finished(path, failure);
-            },
-            Qt::QueuedConnection);
+        postTo(this, [this, cancel, path, failure] {
+            if (cancel->load() || m_cancel != cancel)
+                return;
+            m_cancel.reset();
+            m_running = false;
+            emit finished(path, failure);
+        });
     });
 }

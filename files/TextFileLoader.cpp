@@ -1,5 +1,7 @@
 #include "TextFileLoader.h"
 
+#include "ThreadHandOver.h"
+
 #include <QPointer>
 #include <QThread>
 
@@ -26,7 +28,7 @@ void TextFileLoader::start(const QString& path, const TextFileLimits& limits)
     // Signals are sent from the loader's thread, through queued calls that name the job they
     // belong to: a call of a job that has been replaced (or of a destroyed loader) is dropped.
     QPointer<TextFileLoader> self(this);
-    m_thread.reset(QThread::create([self, job, path, limits] {
+    m_thread.reset(threadRunning([self, job, path, limits] {
         qint64 lastShown = -1;
         const FileProgress report = [&](qint64 done, qint64 total) {
             if (job->cancelled.load())
@@ -34,26 +36,20 @@ void TextFileLoader::start(const QString& path, const TextFileLimits& limits)
             const qint64 permille = total > 0 ? done * 1000 / total : 1000;
             if (permille != lastShown) {
                 lastShown = permille;
-                QMetaObject::invokeMethod(
-                    self,
-                    [self, job, done, total] {
-                        if (self && self->m_job == job && !job->done)
-                            emit self->progress(done, total);
-                    },
-                    Qt::QueuedConnection);
+                postTo(self, [self, job, done, total] {
+                    if (self && self->m_job == job && !job->done)
+                        emit self->progress(done, total);
+                });
             }
             return true;
         };
         TextFileContents contents = readTextFile(path, report, limits);
-        QMetaObject::invokeMethod(
-            self,
-            [self, job, contents = std::move(contents)] {
-                if (!self || self->m_job != job)
-                    return;
-                job->done = true;
-                emit self->finished(contents);
-            },
-            Qt::QueuedConnection);
+        postTo(self, [self, job, contents = std::move(contents)] {
+            if (!self || self->m_job != job)
+                return;
+            job->done = true;
+            emit self->finished(contents);
+        });
     }));
     m_thread->start();
 }
@@ -75,7 +71,7 @@ void TextFileLoader::stopThread()
         m_job->cancelled.store(true);
     m_job.reset();
     if (m_thread) {
-        m_thread->wait();
+        waitForThread(*m_thread);
         m_thread.reset();
     }
 }

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -22,10 +23,8 @@ BuiltBoxDocument buildOnWorker(const QString& text, const BoxDocumentSetup& setu
                                const std::atomic<bool>& cancelled = std::atomic<bool>(false))
 {
     BuiltBoxDocument built;
-    std::unique_ptr<QThread> worker(
-        QThread::create([&] { built = buildBoxDocument(text, setup, cancelled); }));
-    worker->start();
-    worker->wait();
+    std::thread worker([&] { built = buildBoxDocument(text, setup, cancelled); });
+    worker.join();
     return built;
 }
 

@@ -70,8 +70,8 @@ private slots:
         QTest::newRow("groups, some not taking part, over two blocks")
             << QStringLiteral("(\\d+)?-(\\d+)") << pairs << 160000;
         QTest::newRow("empty matches") << QString() << QStringLiteral("ab").repeated(3000) << 6001;
-        QTest::newRow("fewer matches than a piece") << QStringLiteral("a") << QStringLiteral("ab").repeated(100)
-                                                    << 100;
+        QTest::newRow("fewer matches than a piece")
+            << QStringLiteral("a") << QStringLiteral("ab").repeated(100) << 100;
         QTest::newRow("no match") << QStringLiteral("z") << QStringLiteral("ab").repeated(100) << 0;
     }
 
@@ -146,7 +146,8 @@ private slots:
         MatchFeed feed;
         RunControl control;
         control.feed = &feed;
-        const MatchOutcome first = findMatches(*compiled.program, QStringLiteral("aaa"), true, true, &control);
+        const MatchOutcome first =
+            findMatches(*compiled.program, QStringLiteral("aaa"), true, true, &control);
         QCOMPARE(first.matches->count(), 3);
         QVERIFY(!feed.open(0));
         QVERIFY(!feed.begin());
