@@ -92,10 +92,13 @@ template <class Receiver, class Call> void postTo(const Receiver& receiver, Call
         Told(Told&& other) : call(std::move(other.call)) { __tsan_release(&ThreadHandOver::queued); }
         Told(const Told& other) : call(other.call) { __tsan_release(&ThreadHandOver::queued); }
         ~Told() { __tsan_acquire(&ThreadHandOver::queued); }
+        // Qt's queue counts its references to the call inside its library, so the poster may be
+        // the one that deletes it after it has run: what the call read is released for that.
         void operator()()
         {
             __tsan_acquire(&ThreadHandOver::queued);
             call();
+            __tsan_release(&ThreadHandOver::queued);
         }
     };
     QMetaObject::invokeMethod(receiver, Told(std::move(call)), Qt::QueuedConnection);
