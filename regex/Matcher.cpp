@@ -464,7 +464,9 @@ private:
     // between readings. A search of many short ranges goes on from them rather than reading
     // the clock (a system call) again at every range.
     double m_lastReading = 0;
-    PCRE2_SIZE m_chunk = 64;
+    // The first chunk is one position: each position may use up to the match limit, so a first
+    // chunk of many positions could run for many times the budget before the clock is read.
+    PCRE2_SIZE m_chunk = 1;
     std::unique_ptr<pcre2_match_context, MatchContextDeleter> m_context;
     std::unique_ptr<pcre2_match_data, MatchDataDeleter> m_data;
     const PCRE2_SIZE* m_ov = nullptr;
