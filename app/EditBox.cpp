@@ -115,6 +115,7 @@ std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
     // Kept before the box says its text changed, so that whoever reads it then gets it at once.
     m_text = std::move(built.text);
     clearErrorMark();
+    m_longLines.forgetDocument();
     // The box gives a document its own wrap mode: the one the built document was made with.
     setWordWrapMode(built.document->defaultTextOption().wrapMode());
     setDocument(built.document.release());
@@ -192,6 +193,7 @@ void EditBox::focusInEvent(QFocusEvent* event)
 
 void EditBox::paintEvent(QPaintEvent* event)
 {
+    keepLongLineLayouts();
     // The viewport has its base filled already: the match backgrounds go on it first, and the
     // text (and the selection) is painted over them; the error mark goes over the text.
     if (m_matches)
@@ -201,6 +203,24 @@ void EditBox::paintEvent(QPaintEvent* event)
         paintLineMarks(event->rect());
     if (m_errorPosition >= 0)
         paintErrorMark(event->rect());
+}
+
+void EditBox::keepLongLineLayouts()
+{
+    // The blocks the paint will reach, placed as QPlainTextEdit places them; a long block keeps
+    // its layout before blockBoundingRect() lays it out.
+    std::vector<QTextBlock> shown;
+    const int viewportBottom = viewport()->height();
+    qreal top = contentOffset().y();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top <= viewportBottom;
+         block = block.next()) {
+        if (block.isVisible() && block.length() > LongLineUnits) {
+            m_longLines.keep(block);
+            shown.push_back(block);
+        }
+        top += blockBoundingRect(block).height();
+    }
+    m_longLines.letGoOfOthers(shown);
 }
 
 void EditBox::wheelEvent(QWheelEvent* event)

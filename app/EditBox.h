@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LongLineLayouts.h"
 #include "WheelNotches.h"
 
 #include <QPlainTextEdit>
@@ -67,6 +68,8 @@ public:
     std::shared_ptr<const MatchCollection> matchHighlights() const { return m_matches; }
     // Every highlighted match as (start, end), in order; for inspection.
     QList<QPair<int, int>> highlightedRanges() const;
+    // How many long lines keep their layouts between paints (only those on screen); for inspection.
+    int keptLongLineLayouts() const { return m_longLines.keptCount(); }
 
     // What a paint of the viewport area `area` draws for the matches: one rectangle per match
     // and visual line, in viewport coordinates, with the match's index. A match of zero length
@@ -157,6 +160,8 @@ private:
     // position of its first character and its rectangle in viewport coordinates.
     void forEachShownLine(const QRect& area, const std::function<void(int, const QRectF&)>& visit) const;
     void paintErrorMark(const QRect& area);
+    // Before a paint: the long lines on screen keep what Qt computed to draw them (LongLineLayouts).
+    void keepLongLineLayouts();
 
     std::shared_ptr<const MatchCollection> m_matches;
     std::shared_ptr<const LineSearch> m_lines;
@@ -168,4 +173,5 @@ private:
     bool m_acceptsFiles = false;
     WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps
     QList<QAction*> m_contextActions;
+    LongLineLayouts m_longLines;
 };

@@ -9,7 +9,7 @@
 // ordinary expression ("in-text"); and for each expression one run left to finish, with how long
 // applying its result held the event loop ("applied"). Then two inputs that once held the interface thread
 // for seconds: one match of 10 MB, whose results are applied between the keys, and a pasted line of 1,000,000
-// characters without a space.
+// characters without a space, with keys typed into 表达式 and then into that line itself.
 //
 //   bench_key_latency [--keys N] [--sizes 1,10,100] [--gap MS]        --sizes 0: none of the sizes
 // Prints one line per size and expression: keys typed, keys that came while a run was in
@@ -258,6 +258,16 @@ int main(int argc, char** argv)
         const Latency base = typeKeys(w, QStringLiteral("a+b"), false, keys, gapMs);
         printRow("1M", "long-line", keys, live, base);
         std::printf("paste of the 1,000,000-character line: %.2f ms\n", paste);
+        std::fflush(stdout);
+
+        // Keys typed into that line itself, at its end: Qt lays the whole line out again after
+        // each of them.
+        EditBox* text = w.searchPage().subjectBox();
+        text->moveCursor(QTextCursor::End);
+        const int few = std::min(keys, 20);
+        const Latency inLine = typeInto(w, text, true, few, gapMs);
+        const Latency inLineBase = typeInto(w, text, false, few, gapMs);
+        printRow("1M", "in-line", few, inLine, inLineBase);
     }
     w.close();
     return 0;
