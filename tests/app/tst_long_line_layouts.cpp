@@ -19,7 +19,10 @@ private:
 
     // Paints the box as the window would.
     void paint() { m_box->viewport()->repaint(); }
-    QTextLayout* layoutOf(int blockNumber) { return m_box->document()->findBlockByNumber(blockNumber).layout(); }
+    QTextLayout* layoutOf(int blockNumber)
+    {
+        return m_box->document()->findBlockByNumber(blockNumber).layout();
+    }
 
     const QString m_long = QString(3 * LongLineUnits, u'a');
 
