@@ -1,6 +1,7 @@
 #include "BoxDocument.h"
 
 #include "BoxText.h"
+#include "SoftBreaks.h"
 #include "ThreadHandOver.h"
 
 #include <QPlainTextDocumentLayout>
@@ -12,8 +13,9 @@
 
 BoxDocumentSetup BoxDocumentSetup::of(const QTextDocument* document)
 {
+    const SoftBreaks* soft = SoftBreaks::of(document);
     return {document->defaultFont(), document->defaultTextOption(), document->documentMargin(),
-            document->isUndoRedoEnabled()};
+            document->isUndoRedoEnabled(), soft && soft->cuts()};
 }
 
 namespace {
@@ -49,6 +51,7 @@ BuiltBoxDocument buildBoxDocument(const QString& text, const BoxDocumentSetup& s
     option.setWrapMode(wrapModeForText(text));
     document->setDefaultTextOption(option);
     document->setDocumentMargin(setup.margin);
+    SoftBreaks::attach(document.get(), setup.cutsLongLines);
 
     QTextCursor cursor(document.get());
     for (qsizetype start = 0; start < text.size();) {

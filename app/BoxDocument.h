@@ -26,6 +26,7 @@ struct BoxDocumentSetup
     QTextOption option;
     qreal margin = 4;
     bool undoRedo = true;
+    bool cutsLongLines = false; // SoftBreaks
 
     static BoxDocumentSetup of(const QTextDocument* document);
 };

@@ -1,5 +1,7 @@
 #include "BoxText.h"
 
+#include "SoftBreaks.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -112,9 +114,33 @@ void adviseHugePages([[maybe_unused]] const void* at, [[maybe_unused]] std::size
 
 } // namespace
 
+// `text`, read from the document at `offset`, without the soft breaks among its characters.
+QString withoutSoftBreaks(const QTextDocument* document, QString text, int offset)
+{
+    const SoftBreaks* soft = SoftBreaks::of(document);
+    if (!soft || soft->breaks().empty())
+        return text;
+    const std::vector<int>& breaks = soft->breaks();
+    const qsizetype end = offset + text.size();
+    auto it = std::lower_bound(breaks.begin(), breaks.end(), offset);
+    if (it == breaks.end() || *it >= end)
+        return text;
+    QChar* units = text.data();
+    qsizetype kept = *it - offset;
+    for (qsizetype i = kept; i < text.size(); ++i) {
+        if (it != breaks.end() && *it == offset + i) {
+            ++it;
+            continue;
+        }
+        units[kept++] = units[i];
+    }
+    text.truncate(kept);
+    return text;
+}
+
 QString readBoxText(const QTextDocument* document)
 {
-    return mapRawText(document, document->toRawText(), 0);
+    return withoutSoftBreaks(document, mapRawText(document, document->toRawText(), 0), 0);
 }
 
 QString readBoxText(const QTextDocument* document, int from, int length)
@@ -125,7 +151,7 @@ QString readBoxText(const QTextDocument* document, int from, int length)
     QTextCursor cursor(const_cast<QTextDocument*>(document));
     cursor.setPosition(from);
     cursor.setPosition(from + length, QTextCursor::KeepAnchor);
-    return mapRawText(document, cursor.selectedText(), from);
+    return withoutSoftBreaks(document, mapRawText(document, cursor.selectedText(), from), from);
 }
 
 QString boxTextOf(const QString& text)
@@ -180,7 +206,9 @@ void fitWrapToText(QPlainTextEdit* box, QStringView text, int at)
 void setBoxText(QPlainTextEdit* box, const QString& text)
 {
     fitWrapToText(box, text, -1);
-    if (!holdsHeld(text)) {
+    const SoftBreaks* soft = SoftBreaks::of(box->document());
+    const bool cut = soft && soft->cuts() && longestLine(text) > SoftPieceUnits;
+    if (!holdsHeld(text) && !cut) {
         box->setPlainText(text);
         return;
     }
@@ -202,17 +230,12 @@ void replaceBoxText(QPlainTextEdit* box, const QString& text)
     replaceWholeText(box, text);
 }
 
-void insertBoxText(QTextCursor& cursor, const QString& text)
+namespace {
+
+// Inserts `text` with `plain` for its characters; the characters a document cannot hold go in as
+// their stand-ins.
+void insertRuns(QTextCursor& cursor, QStringView text, const QTextCharFormat& plain)
 {
-    // The format insertText() would use, without a stand-in's mark.
-    QTextCharFormat plain = cursor.charFormat();
-    plain.clearProperty(QTextFormat::ObjectType);
-    plain.clearProperty(HeldCharacter);
-    if (!holdsHeld(text)) {
-        cursor.insertText(text, plain);
-        return;
-    }
-    cursor.beginEditBlock();
     qsizetype start = 0;
     while (start < text.size()) {
         const char16_t first = text[start].unicode();
@@ -226,10 +249,37 @@ void insertBoxText(QTextCursor& cursor, const QString& text)
         } else {
             while (end < text.size() && !isHeld(text[end].unicode()))
                 ++end;
-            cursor.insertText(text.sliced(start, end - start), plain);
+            cursor.insertText(text.sliced(start, end - start).toString(), plain);
         }
         start = end;
     }
+}
+
+} // namespace
+
+void insertBoxText(QTextCursor& cursor, const QString& text)
+{
+    // The format insertText() would use, without a stand-in's mark.
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(QTextFormat::ObjectType);
+    plain.clearProperty(HeldCharacter);
+    plain = SoftBreaks::hardened(plain);
+    const SoftBreaks* soft = SoftBreaks::of(cursor.document());
+    const bool cuts = soft && soft->cuts();
+    if (!cuts && !holdsHeld(text)) {
+        cursor.insertText(text, plain);
+        return;
+    }
+    cursor.beginEditBlock();
+    if (!cuts) {
+        insertRuns(cursor, text, plain);
+        cursor.endEditBlock();
+        return;
+    }
+    cursor.removeSelectedText();
+    const int start = cursor.position();
+    insertRuns(cursor, text, plain);
+    SoftBreaks::cutLongBlocks(cursor, start, cursor.position());
     cursor.endEditBlock();
 }
 

@@ -49,7 +49,8 @@ void debugAtCaret(MainWindow& window)
     // Marks of an older text cannot say where its lines are.
     if (lines && lines->lineCount() > 0 && lines->line(lines->lineCount() - 1).end != text.size())
         lines = nullptr;
-    debugFrom(window, text, page.subjectBox()->textCursor().selectionStart(), lines);
+    const EditBox* box = page.subjectBox();
+    debugFrom(window, text, box->textPosition(box->textCursor().selectionStart()), lines);
 }
 
 } // namespace

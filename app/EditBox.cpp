@@ -5,6 +5,7 @@
 #include "LineSearch.h"
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
+#include "SoftBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -59,7 +60,34 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
+    SoftBreaks::attach(document(), false);
     watchDocument();
+}
+
+void EditBox::setCutsLongLines(bool cuts)
+{
+    SoftBreaks::attach(document(), cuts);
+}
+
+const SoftBreaks& EditBox::softBreaks() const
+{
+    // Every document of a box has its index: the box attaches one to its own and to each it adopts.
+    return *SoftBreaks::of(document());
+}
+
+int EditBox::textPosition(int documentPosition) const
+{
+    return softBreaks().textPosition(documentPosition);
+}
+
+int EditBox::documentPosition(int textPosition) const
+{
+    return softBreaks().documentPosition(textPosition);
+}
+
+int EditBox::textLength() const
+{
+    return document()->characterCount() - 1 - int(softBreaks().breaks().size());
 }
 
 void EditBox::watchDocument()
@@ -69,9 +97,10 @@ void EditBox::watchDocument()
     // contentsChange() comes before contentsChanged(), which textChanged() follows, so the kept
     // text follows an edit before any text-changed rule can read it. Format changes raise
     // contentsChange() too, and a stand-in's format is part of the text.
-    connect(document(), &QTextDocument::contentsChange, this, &EditBox::followEdit);
+    // The index of soft breaks hears of each edit first and tells it in the text's positions.
+    connect(SoftBreaks::of(document()), &SoftBreaks::textEdited, this, &EditBox::followEdit);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (m_text && m_text->size() != document()->characterCount() - 1)
+        if (m_text && m_text->size() != textLength())
             m_text.reset();
     });
 }
@@ -80,9 +109,8 @@ void EditBox::followEdit(int from, int removed, int added)
 {
     if (!m_text)
         return;
-    // The document counts the end of its last block, which the text does not hold.
     const qsizetype before = m_text->size();
-    const qsizetype after = document()->characterCount() - 1;
+    const qsizetype after = textLength();
     const qsizetype removedHere = std::min<qsizetype>(removed, before - from);
     const qsizetype addedHere = std::min<qsizetype>(added, after - from);
     if (from < 0 || removedHere < 0 || addedHere < 0 || before - removedHere + addedHere != after) {
@@ -90,14 +118,19 @@ void EditBox::followEdit(int from, int removed, int added)
         return;
     }
     // Reading the edited stretch costs what it holds, where reading the whole text again costs
-    // the whole text on every key.
-    editKeptText(*m_text, from, removedHere, readBoxText(document(), from, int(addedHere)));
+    // the whole text on every key. The stretch in the document runs from before a soft break at
+    // its start to before one at its end; the breaks inside are left out as it is read.
+    const int documentFrom = documentPosition(int(from));
+    const int documentTo = documentPosition(int(from + addedHere));
+    editKeptText(*m_text, from, removedHere,
+                 readBoxText(document(), documentFrom, documentTo - documentFrom));
 }
 
 std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
 {
     std::unique_ptr<QTextDocument> former(document());
     former->disconnect(this);
+    SoftBreaks::of(former.get())->disconnect(this);
     // Not the box's any more: setDocument() would delete it here.
     former->setParent(nullptr);
     // A document without a thread may be taken by the thread that wants it.
@@ -112,6 +145,7 @@ std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
         built.document->setDefaultTextOption(option);
     }
     built.document->setParent(this);
+    SoftBreaks::attach(built.document.get(), SoftBreaks::of(former.get())->cuts());
     // Kept before the box says its text changed, so that whoever reads it then gets it at once.
     m_text = std::move(built.text);
     clearErrorMark();
@@ -141,7 +175,8 @@ QString EditBox::text() const
 QString EditBox::selectedText() const
 {
     const QTextCursor cursor = textCursor();
-    return text().sliced(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    const int start = textPosition(cursor.selectionStart());
+    return text().sliced(start, textPosition(cursor.selectionEnd()) - start);
 }
 
 void EditBox::setReadOnlyBox(bool readOnly)
@@ -182,7 +217,52 @@ void EditBox::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       !(event->modifiers() & ~Qt::KeypadModifier);
+    if (enter && !isReadOnly() && softBreaks().cuts()) {
+        // Qt would give the line break the format of the character before it, which at a piece's
+        // start is a soft break's: the line break would be another.
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        insertBoxText(cursor, QStringLiteral("\n"));
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    if (softBreaks().breaks().empty()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    keyPressAtSoftBreaks(event);
+}
+
+void EditBox::keyPressAtSoftBreaks(QKeyEvent* event)
+{
+    // The two sides of a soft break are one place in the text: keys that delete or move by a
+    // character act on the text, never on the break alone.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() && !isReadOnly()) {
+        const bool backward = event == QKeySequence::Backspace || event->key() == Qt::Key_Backspace ||
+                              event == QKeySequence::DeleteStartOfWord;
+        const bool forward = event == QKeySequence::Delete || event == QKeySequence::DeleteEndOfWord;
+        if (backward && cursor.atBlockStart() && SoftBreaks::isSoft(cursor.block())) {
+            cursor.movePosition(QTextCursor::PreviousCharacter);
+            setTextCursor(cursor);
+        } else if (forward && cursor.atBlockEnd() && SoftBreaks::isSoft(cursor.block().next())) {
+            cursor.movePosition(QTextCursor::NextCharacter);
+            setTextCursor(cursor);
+        }
+    }
+    const int documentBefore = textCursor().position();
+    const int textBefore = textPosition(documentBefore);
     QPlainTextEdit::keyPressEvent(event);
+    // A move that only crossed a soft break goes on, as far again.
+    const bool horizontal = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    const int documentAfter = textCursor().position();
+    if (horizontal && documentAfter != documentBefore && textPosition(documentAfter) == textBefore)
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void EditBox::focusInEvent(QFocusEvent* event)
@@ -199,6 +279,8 @@ void EditBox::paintEvent(QPaintEvent* event)
     if (m_matches)
         paintMatches(event->rect());
     QPlainTextEdit::paintEvent(event);
+    if (!softBreaks().breaks().empty() && showsInvisibleCharacters())
+        hideSoftBreakMarks(event->rect());
     if (m_lines)
         paintLineMarks(event->rect());
     if (m_errorPosition >= 0)
@@ -221,6 +303,32 @@ void EditBox::keepLongLineLayouts()
         top += blockBoundingRect(block).height();
     }
     m_longLines.letGoOfOthers(shown);
+}
+
+void EditBox::hideSoftBreakMarks(const QRect& area)
+{
+    QPainter painter(viewport());
+    painter.setClipRect(area);
+    const QTextCursor cursor = textCursor();
+    const qreal markWidth = fontMetrics().horizontalAdvance(QChar(0xB6)) + 1;
+    const int viewportBottom = viewport()->height();
+    QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewportBottom;
+         block = block.next()) {
+        const QRectF bounds = blockBoundingRect(block).translated(offset);
+        const QPointF origin = offset + block.layout()->position();
+        offset.ry() += bounds.height();
+        const QTextLayout* layout = block.layout();
+        if (!block.isVisible() || layout->lineCount() == 0 || !SoftBreaks::isSoft(block.next()))
+            continue;
+        const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+        const QRectF mark(origin.x() + line.cursorToX(line.textStart() + line.textLength()),
+                          origin.y() + line.y(), markWidth, line.height());
+        // The selection's colour where the selection runs on over the break.
+        const int end = block.position() + block.length() - 1;
+        const bool selected = cursor.selectionStart() <= end && cursor.selectionEnd() > end;
+        painter.fillRect(mark, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+    }
 }
 
 void EditBox::wheelEvent(QWheelEvent* event)
@@ -341,8 +449,10 @@ QList<EditBox::MatchMark> EditBox::matchMarks(const QRect& area) const
                 hi = mid;
         }
 
-        const int blockStart = block.position();
-        const bool followedByBlock = block.next().isValid();
+        const int blockStart = textPosition(block.position());
+        // A block that ends at a soft break ends inside a line of the text.
+        const bool followedByBlock = block.next().isValid() && !SoftBreaks::isSoft(block.next());
+        const bool endsLine = followedByBlock || !block.next().isValid();
         for (int n = lo; n < layout->lineCount(); ++n) {
             const QTextLine line = layout->lineAt(n);
             const qreal top = origin.y() + line.y();
@@ -354,7 +464,7 @@ QList<EditBox::MatchMark> EditBox::matchMarks(const QRect& area) const
             const int lineEnd = lineStart + line.textLength();
             const bool lastLine = n == layout->lineCount() - 1;
             const MatchIndexRange range =
-                matchesMeeting(matches, lineStart, lastLine ? lineEnd + 1 : lineEnd);
+                matchesMeeting(matches, lineStart, lastLine && endsLine ? lineEnd + 1 : lineEnd);
             for (int i = range.first; i < range.last; ++i) {
                 const int start = matches.start(i);
                 const int end = matches.end(i);
@@ -422,7 +532,7 @@ void EditBox::forEachShownLine(const QRect& area, const std::function<void(int, 
             if (rect.top() > area.bottom())
                 break;
             if (rect.bottom() >= area.top())
-                visit(block.position() + line.textStart(), rect);
+                visit(textPosition(block.position()) + line.textStart(), rect);
         }
     }
 }
@@ -466,7 +576,7 @@ QPair<int, int> EditBox::shownRange() const
     int to = cursorForPosition(area.bottomRight()).position();
     if (to < from)
         std::swap(from, to);
-    return {from, to};
+    return {textPosition(from), textPosition(to)};
 }
 
 void EditBox::setErrorMark(int position, const QString& message)
@@ -496,7 +606,7 @@ QRectF EditBox::errorMarkRect() const
     if (m_errorPosition < 0)
         return {};
     const QTextDocument* doc = document();
-    const int position = std::min(m_errorPosition, doc->characterCount() - 1);
+    const int position = documentPosition(std::min(m_errorPosition, textLength()));
     const QTextBlock block = doc->findBlock(position);
     if (!block.isValid() || !block.isVisible() || block.layout()->lineCount() == 0)
         return {};

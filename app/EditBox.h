@@ -11,6 +11,7 @@
 
 class LineSearch;
 class MatchCollection;
+class SoftBreaks;
 struct BuiltBoxDocument;
 
 // The multi-line text boxes of the form: text wraps at the box's width, a vertical scroll bar
@@ -55,6 +56,16 @@ public:
     // The positions of the first and the last character on screen; the blocks on screen are
     // laid out for it first (as the next paint would).
     QPair<int, int> shownRange() const;
+
+    // A box that cuts long lines holds each line longer than SoftPieceUnits as several blocks of
+    // its document (SoftBreaks); its text is unchanged, and so is every position in it. Every
+    // position a box's document or cursor gives is a document position: textPosition() gives the
+    // text's, documentPosition() the other way. The same in a box that does not cut.
+    void setCutsLongLines(bool cuts);
+    int textPosition(int documentPosition) const;
+    int documentPosition(int textPosition) const;
+    // The length of text(), without reading it.
+    int textLength() const;
 
     // Read-only boxes take no typing but still select and copy with mouse and keyboard.
     void setReadOnlyBox(bool readOnly);
@@ -162,6 +173,11 @@ private:
     void paintErrorMark(const QRect& area);
     // Before a paint: the long lines on screen keep what Qt computed to draw them (LongLineLayouts).
     void keepLongLineLayouts();
+    const SoftBreaks& softBreaks() const;
+    void keyPressAtSoftBreaks(QKeyEvent* event);
+    // With invisible characters shown, Qt ends every block with a paragraph mark: the ones at
+    // soft breaks are painted over.
+    void hideSoftBreakMarks(const QRect& area);
 
     std::shared_ptr<const MatchCollection> m_matches;
     std::shared_ptr<const LineSearch> m_lines;

@@ -31,6 +31,8 @@ ReplacePage::ReplacePage(QWidget* parent) : BoxSectionPage(parent)
     m_runs = new BackgroundRun(this);
     m_stopLabel = attachRunProgress(m_runs, 标签7, tr("替换结果"), QStringLiteral("停止替换"));
     替换结果->setReadOnlyBox(true);
+    替换结果->setCutsLongLines(true);
+    替换文本->setCutsLongLines(true);
     m_fileOpener = new BoxFileOpener(替换文本, 标签5, this);
     替换文本->setAcceptsFiles(true);
     connect(替换文本, &EditBox::fileDropped, m_fileOpener, &BoxFileOpener::open);

@@ -61,6 +61,7 @@ SearchPage::SearchPage(QWidget* parent) : BoxSectionPage(parent)
     m_fileOpener = new BoxFileOpener(搜索文本, 标签2, this);
     m_exporter = new ResultExporter(this);
     搜索文本->setAcceptsFiles(true);
+    搜索文本->setCutsLongLines(true);
     connect(搜索文本, &EditBox::fileDropped, m_fileOpener, &BoxFileOpener::open);
 
     m_lineModeLabel = new FormLabel(FormLabel::Kind::Action, QString());
@@ -142,16 +143,16 @@ void SearchPage::showMatchOfRow(int row)
     const std::shared_ptr<const MatchCollection> matches = m_resultModel->matches();
     if (!matches || row < 0 || row >= matches->count())
         return;
-    const int textEnd = 搜索文本->document()->characterCount() - 1;
+    const int textEnd = 搜索文本->textLength();
     const int start = std::clamp(matches->start(row), 0, textEnd);
     const int end = std::clamp(matches->end(row), start, textEnd);
     // The end is brought into view first and then the start, so a match longer than the box
     // shows from its beginning.
     QTextCursor cursor(搜索文本->document());
-    cursor.setPosition(end);
+    cursor.setPosition(搜索文本->documentPosition(end));
     搜索文本->setTextCursor(cursor);
     搜索文本->ensureCursorVisible();
-    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    cursor.setPosition(搜索文本->documentPosition(start), QTextCursor::KeepAnchor);
     搜索文本->setTextCursor(cursor);
     搜索文本->ensureCursorVisible();
 }
