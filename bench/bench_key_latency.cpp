@@ -9,7 +9,8 @@
 // ordinary expression ("in-text"); and for each expression one run left to finish, with how long
 // applying its result held the event loop ("applied"). Then two inputs that once held the interface thread
 // for seconds: one match of 10 MB, whose results are applied between the keys, and a pasted line of 1,000,000
-// characters without a space, with keys typed into 表达式 and then into that line itself.
+// characters without a space, with keys typed into 表达式 and then into that line itself; and a
+// saved text of 60 MB on one line, opened with the window.
 //
 //   bench_key_latency [--keys N] [--sizes 1,10,100] [--gap MS]        --sizes 0: none of the sizes
 // Prints one line per size and expression: keys typed, keys that came while a run was in
@@ -18,11 +19,13 @@
 // preview.
 #include "AppGlobals.h"
 #include "BackgroundRun.h"
+#include "BoxText.h"
 #include "EditBox.h"
 #include "MainWindow.h"
 #include "OptionsBar.h"
 #include "PageTabs.h"
 #include "SearchPage.h"
+#include "SettingsBinding.h"
 #include "SubjectGenerator.h"
 
 #include <QApplication>
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -268,6 +272,57 @@ int main(int argc, char** argv)
         const Latency inLine = typeInto(w, text, true, few, gapMs);
         const Latency inLineBase = typeInto(w, text, false, few, gapMs);
         printRow("1M", "in-line", few, inLine, inLineBase);
+    }
+
+    // A saved text of 60 MB on one line, as the next start-up finds it in the settings: how long
+    // a window takes from its making to its text box painted, and then keys typed into 表达式
+    // (whose runs find 6 million matches) and into the line itself.
+    {
+        QString line;
+        line.reserve(60'000'000);
+        while (line.size() < 60'000'000)
+            line += QLatin1String("abcdefghij");
+        w.optionsBar().autoPreviewBox()->setChecked(false);
+        QElapsedTimer put;
+        put.start();
+        setBoxText(w.searchPage().subjectBox(), line);
+        std::printf("the 60 MB line put into 搜索文本 as a whole text: %.1f ms\n",
+                    static_cast<double>(put.nsecsElapsed()) / 1e6);
+        line = QString();
+        w.searchPage().expressionBox()->setPlainText(QStringLiteral("cde"));
+        w.optionsBar().autoPreviewBox()->setChecked(true);
+        w.searchPage().runs()->stop();
+        SaveSettings(w);
+        setBoxText(w.searchPage().subjectBox(), QString());
+        QApplication::processEvents();
+
+        g_longestTurn = 0;
+        QElapsedTimer t;
+        t.start();
+        auto next = std::make_unique<MainWindow>();
+        next->show();
+        if (!QTest::qWaitForWindowExposed(next.get())) {
+            std::fprintf(stderr, "the second window was not shown\n");
+            return 1;
+        }
+        next->searchPage().subjectBox()->viewport()->repaint();
+        const double opened = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        if (next->searchPage().subjectBox()->textLength() != 60'000'000) {
+            std::fprintf(stderr, "the saved line did not come back whole\n");
+            return 1;
+        }
+        std::printf("window with the 60 MB saved line, made to painted: %.1f ms\n", opened);
+        std::fflush(stdout);
+        const int few = std::min(keys, 20);
+        const Latency expression = typeKeys(*next, QStringLiteral("cde"), true, few, gapMs);
+        const Latency expressionBase = typeKeys(*next, QStringLiteral("cde"), false, few, gapMs);
+        printRow("60", "saved", few, expression, expressionBase);
+        EditBox* text = next->searchPage().subjectBox();
+        text->moveCursor(QTextCursor::End);
+        const Latency inLine = typeInto(*next, text, true, few, gapMs);
+        const Latency inLineBase = typeInto(*next, text, false, few, gapMs);
+        printRow("60", "saved-in", few, inLine, inLineBase);
+        next->close();
     }
     w.close();
     return 0;
