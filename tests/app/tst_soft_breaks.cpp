@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 
@@ -262,6 +263,90 @@ private slots:
         verifyTextIs(before);
         m_box->redo();
         verifyTextIs(text);
+    }
+
+    // Random edits, keys, undo and redo, the same in a box that cuts and in one that does not,
+    // both given the same text positions: their texts never part.
+    void randomEditsAgainstABoxThatDoesNotCut()
+    {
+        EditBox plain;
+        plain.resize(400, 300);
+        const QString start =
+            line(3 * SoftPieceUnits) + QStringLiteral("\nshort\n") + line(SoftPieceUnits + 9);
+        setBoxText(m_box.get(), start);
+        setBoxText(&plain, start);
+        QRandomGenerator random(20261214);
+        // A third of the places at a soft break or beside one.
+        auto somewhere = [&] {
+            const std::vector<int>& breaks = SoftBreaks::of(m_box->document())->breaks();
+            if (breaks.empty() || random.bounded(3) != 0)
+                return int(random.bounded(m_box->textLength() + 1));
+            const int at = m_box->textPosition(breaks[random.bounded(int(breaks.size()))]);
+            return std::clamp(at + int(random.bounded(3)) - 1, 0, m_box->textLength());
+        };
+        // At a soft break, the caret goes on either side of it.
+        bool afterBreak = false;
+        auto cursorAt = [&](EditBox* box, int from, int to) {
+            QTextCursor cursor(box->document());
+            int position = box->documentPosition(from);
+            const std::vector<int>& breaks = SoftBreaks::of(box->document())->breaks();
+            if (afterBreak && std::binary_search(breaks.begin(), breaks.end(), position))
+                ++position;
+            cursor.setPosition(position);
+            cursor.setPosition(std::max(position, box->documentPosition(to)), QTextCursor::KeepAnchor);
+            return cursor;
+        };
+        for (int step = 0; step < 1000; ++step) {
+            const int kind = int(random.bounded(8));
+            afterBreak = random.bounded(2) == 0;
+            const int a = somewhere();
+            const int b = std::min(m_box->textLength(), a + int(random.bounded(kind == 1 ? 40000 : 40)));
+            QString inserted;
+            if (kind == 0)
+                inserted = random.bounded(4) == 0 ? line(int(random.bounded(2 * SoftPieceUnits)))
+                                                  : QStringLiteral("ab\ncd");
+            for (EditBox* box : {m_box.get(), &plain}) {
+                QTextCursor cursor = cursorAt(box, a, kind <= 1 ? b : a);
+                switch (kind) {
+                case 0:
+                case 1:
+                    cursor.beginEditBlock();
+                    insertBoxText(cursor, inserted);
+                    cursor.endEditBlock();
+                    break;
+                case 2:
+                    box->undo();
+                    break;
+                case 3:
+                    box->redo();
+                    break;
+                default: {
+                    static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
+                                                   Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Z};
+                    const Qt::Key key = keys[(a + step) % 6];
+                    box->setTextCursor(cursor);
+                    QTest::keyClick(box, key);
+                    QTest::keyClick(box, Qt::Key_Y);
+                    break;
+                }
+                }
+            }
+            QVERIFY2(m_box->text() == plain.text(),
+                     qPrintable(QStringLiteral("step %1, kind %2").arg(step).arg(kind)));
+            // After a redo the document puts the caret where the last step of the edit was, which
+            // in a box that cut is the first cut of the text the edit put in: the two carets are
+            // put together again.
+            if (kind == 3)
+                placeCaret(plain.textCursor().position());
+            QVERIFY2(caret() == plain.textPosition(plain.textCursor().position()),
+                     qPrintable(QStringLiteral("step %1, kind %2: caret %3, not %4")
+                                    .arg(step)
+                                    .arg(kind)
+                                    .arg(caret())
+                                    .arg(plain.textCursor().position())));
+        }
+        verifyTextIs(plain.text());
+        verifyPieces(m_box->document());
     }
 
     // Highlights and the selection: the same characters as in the text.
