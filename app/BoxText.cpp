@@ -277,9 +277,7 @@ void insertBoxText(QTextCursor& cursor, const QString& text)
         return;
     }
     cursor.removeSelectedText();
-    const int start = cursor.position();
-    insertRuns(cursor, text, plain);
-    SoftBreaks::cutLongBlocks(cursor, start, cursor.position());
+    SoftBreaks::insertCut(cursor, text, [&](QStringView run) { insertRuns(cursor, run, plain); });
     cursor.endEditBlock();
 }
 

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -128,47 +129,86 @@ void SoftBreaks::follow(int from, int removed, int added)
     emit textEdited(textFrom, removedHere - softRemoved, addedHere - int(brought.size()));
 }
 
-void SoftBreaks::cutLongBlocks(QTextCursor cursor, int from, int to)
+namespace {
+
+bool isLineBreak(QChar c)
 {
-    QTextDocument* document = cursor.document();
-    struct Stretch
-    {
-        int start;
-        int length;
-    };
-    std::vector<Stretch> longBlocks;
-    const QTextBlock last = document->findBlock(to);
-    for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
-        if (block.length() - 1 > SoftPieceUnits)
-            longBlocks.push_back({block.position(), block.length() - 1});
-        if (block == last)
-            break;
-    }
-    if (longBlocks.empty())
-        return;
+    return c == u'\n' || c == u'\r';
+}
+
+// Where a line of `line` units that starts `before` units into its block ends, counted from the
+// line's start, when it runs on past the block's room: `room` moved back off a character it would
+// part.
+qsizetype cleanCut(QStringView line, qsizetype room)
+{
+    qsizetype cut = room;
+    while (cut > 1 && room - cut < MostCutShift && !beginsCleanly(line[cut], line[cut - 1]))
+        --cut;
+    return beginsCleanly(line[cut], line[cut - 1]) ? cut : room;
+}
+
+} // namespace
+
+void SoftBreaks::insertCut(QTextCursor& cursor, QStringView text,
+                           const std::function<void(QStringView)>& insertRun)
+{
+    QTextCharFormat softFormat;
+    softFormat.setProperty(SoftMark, true);
+    auto softBreak = [&] { cursor.insertBlock(cursor.blockFormat(), softFormat); };
 
     cursor.beginEditBlock();
-    // From the end back, so that the positions of the cuts still to make stay where they were.
-    for (auto stretch = longBlocks.rbegin(); stretch != longBlocks.rend(); ++stretch) {
-        std::vector<int> cuts;
-        for (int at = stretch->start + SoftPieceUnits; at < stretch->start + stretch->length;
-             at += SoftPieceUnits) {
-            int cut = at;
-            while (cut > at - MostCutShift && cut > stretch->start + 1 &&
-                   !beginsCleanly(document->characterAt(cut), document->characterAt(cut - 1)))
-                --cut;
-            if (cut <= at - MostCutShift)
-                cut = at;
-            if (cuts.empty() || cut > cuts.back())
-                cuts.push_back(cut);
+    qsizetype before = cursor.positionInBlock();
+    const qsizetype after = cursor.block().length() - 1 - before;
+    // The text's last line joins what follows the caret in its block. When that would make the
+    // block too long, the two are parted first, so that every step of the edit lies within the
+    // text put in: undo and redo put the caret where the edit began and ended.
+    const qsizetype lastBreak = [&] {
+        for (qsizetype i = text.size() - 1; i >= 0; --i) {
+            if (isLineBreak(text[i]))
+                return i;
         }
-        for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-            cursor.setPosition(*cut);
-            QTextCharFormat soft;
-            soft.setProperty(SoftMark, true);
-            cursor.insertBlock(cursor.blockFormat(), soft);
-        }
+        return qsizetype(-1);
+    }();
+    const qsizetype lastLine = lastBreak < 0 ? before + text.size() : text.size() - lastBreak - 1;
+    if (after > 0 && lastLine + after > SoftPieceUnits) {
+        softBreak();
+        cursor.movePosition(QTextCursor::PreviousCharacter);
     }
+
+    // Lines that fit go in together; a line too long for its block goes in by pieces, with a soft
+    // break before each piece after the first.
+    qsizetype batchStart = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineBreak(text[i]))
+            continue;
+        const qsizetype lineLength = i - lineStart;
+        const qsizetype lineBefore = lineStart == 0 ? before : 0;
+        if (lineBefore + lineLength > SoftPieceUnits) {
+            insertRun(text.sliced(batchStart, lineStart - batchStart));
+            QStringView rest = text.sliced(lineStart, lineLength);
+            qsizetype filled = lineBefore;
+            while (!rest.isEmpty()) {
+                if (filled >= SoftPieceUnits) {
+                    softBreak();
+                    filled = 0;
+                }
+                const qsizetype room = SoftPieceUnits - filled;
+                const qsizetype take = rest.size() <= room ? rest.size() : cleanCut(rest, room);
+                insertRun(rest.first(take));
+                filled += take;
+                rest = rest.sliced(take);
+                if (!rest.isEmpty())
+                    filled = SoftPieceUnits;
+            }
+            batchStart = i;
+        }
+        if (i < text.size() && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        lineStart = i + 1;
+    }
+    if (batchStart < text.size())
+        insertRun(text.sliced(batchStart));
     cursor.endEditBlock();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTextFormat>
 
+#include <functional>
 #include <vector>
 
 class QTextBlock;
@@ -45,10 +46,14 @@ public:
 
     // Whether `block` begins after a soft break.
     static bool isSoft(const QTextBlock& block);
-    // Cuts the blocks from the one that holds document position `from` to the one that holds
-    // `to` that are longer than SoftPieceUnits, with soft breaks, through `cursor`'s document. Cut
-    // points never part a surrogate pair or put a combining mark at a block's start.
-    static void cutLongBlocks(QTextCursor cursor, int from, int to);
+    // Inserts `text` at `cursor` (without a selection) in a document that cuts: the lines it
+    // makes longer than SoftPieceUnits go in by pieces, with soft breaks between them, never
+    // parting a surrogate pair or a character from a combining mark or joiner after it.
+    // `insertRun(run)` inserts a stretch of the text as QTextCursor::insertText() would, line
+    // breaks and all, with a format without the mark of a soft break; the soft breaks are the only block ends
+    // put in here.
+    static void insertCut(QTextCursor& cursor, QStringView text,
+                          const std::function<void(QStringView)>& insertRun);
     // `format` without the mark of a soft break. Characters typed at a piece's start take the
     // format of the break before them, and a line break put in with that format would be another
     // soft break: what goes in goes in with this.

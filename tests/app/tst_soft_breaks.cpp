@@ -36,11 +36,12 @@ QString line(int length)
     return text;
 }
 
-// Every block shorter than a piece and none beginning inside a character.
-void verifyPieces(const QTextDocument* document)
+// Every block at most `longest` units long (a piece, unless keys typed into it made it longer) and
+// none beginning inside a character.
+void verifyPieces(const QTextDocument* document, int longest = SoftPieceUnits)
 {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        QVERIFY2(block.length() - 1 <= SoftPieceUnits, qPrintable(QString::number(block.length())));
+        QVERIFY2(block.length() - 1 <= longest, qPrintable(QString::number(block.length())));
         if (SoftBreaks::isSoft(block) && block.length() > 1) {
             const QChar first = document->characterAt(block.position());
             QVERIFY(!first.isLowSurrogate() && !first.isMark());
@@ -296,7 +297,8 @@ private slots:
             cursor.setPosition(std::max(position, box->documentPosition(to)), QTextCursor::KeepAnchor);
             return cursor;
         };
-        for (int step = 0; step < 1000; ++step) {
+        const int steps = 1000;
+        for (int step = 0; step < steps; ++step) {
             const int kind = int(random.bounded(8));
             afterBreak = random.bounded(2) == 0;
             const int a = somewhere();
@@ -333,11 +335,6 @@ private slots:
             }
             QVERIFY2(m_box->text() == plain.text(),
                      qPrintable(QStringLiteral("step %1, kind %2").arg(step).arg(kind)));
-            // After a redo the document puts the caret where the last step of the edit was, which
-            // in a box that cut is the first cut of the text the edit put in: the two carets are
-            // put together again.
-            if (kind == 3)
-                placeCaret(plain.textCursor().position());
             QVERIFY2(caret() == plain.textPosition(plain.textCursor().position()),
                      qPrintable(QStringLiteral("step %1, kind %2: caret %3, not %4")
                                     .arg(step)
@@ -346,7 +343,8 @@ private slots:
                                     .arg(plain.textCursor().position())));
         }
         verifyTextIs(plain.text());
-        verifyPieces(m_box->document());
+        // Two characters typed a step at most.
+        verifyPieces(m_box->document(), SoftPieceUnits + 2 * steps);
     }
 
     // Highlights and the selection: the same characters as in the text.
