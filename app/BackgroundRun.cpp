@@ -30,6 +30,7 @@ void BackgroundRun::startAlongside(std::function<void()> task)
 
 void BackgroundRun::start(Work work)
 {
+    m_everStarted = true;
     if (m_current) {
         m_current->givenUp = true;
         m_current->control.cancel = true;

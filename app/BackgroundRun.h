@@ -53,6 +53,8 @@ public:
 
     // Whether a run was started whose result has not been applied or given up yet.
     bool running() const { return m_current != nullptr; }
+    // Whether any run was ever started here.
+    bool everStarted() const { return m_everStarted; }
 
     // Handles events until the run in progress has shown its result (or was given up); for
     // programs that drive the window step by step, as the benchmarks and the screenshots do.
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<Job> m_current;
     QTimer m_progressTimer;
     bool m_progressShown = false;
+    bool m_everStarted = false;
     QThreadPool m_pool;
     QThreadPool m_alongside;
     // Results go from the workers to the interface thread through this list and the queued

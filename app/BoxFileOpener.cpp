@@ -49,6 +49,67 @@ void BoxFileOpener::cancelBuild()
         m_build->store(true);
         m_build.reset();
     }
+    endSavedPlacement();
+}
+
+void BoxFileOpener::placeSavedText(const QString& text, const QString& source, std::function<bool()> quiet)
+{
+    cancelBuild();
+    if (!m_box)
+        return;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_build = cancelled;
+    m_pendingText = boxTextOf(text);
+    m_box->setReadOnly(true);
+    m_percent = -1;
+    m_loadingPath = source;
+    onProgress(0, 1);
+    const BoxDocumentSetup setup = BoxDocumentSetup::of(m_box->document());
+    const QPointer<BoxFileOpener> self(this);
+    const QString pending = *m_pendingText;
+    startOnPool(m_pool, [self, cancelled, setup, pending, quiet] {
+        const auto progress = [self, cancelled](qint64 done, qint64 total) {
+            postTo(self, [self, cancelled, done, total] {
+                if (self && self->m_build == cancelled)
+                    self->onProgress(done, total);
+            });
+        };
+        auto built =
+            std::make_shared<BuiltBoxDocument>(buildBoxDocument(pending, setup, *cancelled, progress));
+        if (!built->document)
+            return;
+        postTo(self, [self, cancelled, built, quiet] {
+            if (!self || self->m_build != cancelled)
+                return;
+            self->m_build.reset();
+            self->placeSaved(std::move(*built), quiet && quiet());
+        });
+    });
+}
+
+void BoxFileOpener::placeSaved(BuiltBoxDocument built, bool quiet)
+{
+    if (m_box) {
+        // Quiet: as the settings' texts go in while the window loads, and no run starts for it.
+        bool& ready = globals().ReadyFlag;
+        const bool wasReady = ready;
+        ready = wasReady && !quiet;
+        m_placingText = true;
+        disposeOfDocument(m_box->adoptDocument(std::move(built)));
+        m_placingText = false;
+        ready = wasReady;
+    }
+    endSavedPlacement();
+}
+
+void BoxFileOpener::endSavedPlacement()
+{
+    if (!m_pendingText)
+        return;
+    m_pendingText.reset();
+    if (m_box)
+        m_box->setReadOnly(false);
+    showCaption(m_shownCaption, m_shownToolTip);
 }
 
 QString BoxFileOpener::loadingCaption(const QString& caption, const QString& fileName, int percent)

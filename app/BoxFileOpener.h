@@ -8,7 +8,9 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class EditBox;
 class FormLabel;
@@ -38,6 +40,17 @@ public:
     // Starts reading path; a read or a build still under way is given up.
     void open(const QString& path);
     bool isLoading() const;
+
+    // Puts `text`, a large text the settings kept, into the box through a document built on a
+    // worker, so that the window shows at once. Until it is in, the box takes no typing, the
+    // header says the text is being read from `source`, and pendingText() holds it, for a save
+    // meanwhile to keep. While `quiet()` holds when it comes in (nothing ran on its page yet), it
+    // goes in as the settings' texts do while the window loads, and no run starts for it;
+    // otherwise its arrival is an edit like any other. Opening a file meanwhile gives it up, as
+    // it would give up another file.
+    void placeSavedText(const QString& text, const QString& source, std::function<bool()> quiet);
+    // The saved text on its way into the box, as the box will hold it; nullptr when none is.
+    const QString* pendingText() const { return m_pendingText ? &*m_pendingText : nullptr; }
 
     // The file last opened into the box and how it was written; without one, no path, UTF-8
     // and LF.
@@ -75,6 +88,8 @@ private:
     void placeBuilt(BuiltBoxDocument built, const QString& path, const OpenedFile& facts);
     void finishOpening(const QString& path, const OpenedFile& facts);
     void cancelBuild();
+    void placeSaved(BuiltBoxDocument built, bool quiet);
+    void endSavedPlacement();
     void showCaption(const QString& caption, const QString& toolTip);
 
     QPointer<EditBox> m_box;
@@ -93,6 +108,7 @@ private:
     bool m_buildAway = false; // the file being read goes into a document built on a worker
     // The cancel flag of the build under way; nullptr when none is.
     std::shared_ptr<std::atomic<bool>> m_build;
+    std::optional<QString> m_pendingText; // the saved text being built, in the box's form
     // The builds, one at a time.
     QThreadPool m_pool;
 };

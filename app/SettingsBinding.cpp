@@ -1,6 +1,8 @@
 #include "SettingsBinding.h"
 
 #include "AppGlobals.h"
+#include "BackgroundRun.h"
+#include "BoxDocument.h"
 #include "BoxFileOpener.h"
 #include "BoxText.h"
 #include "EditBox.h"
@@ -58,6 +60,9 @@ public:
             return storedTestSet();
         if (isSourceFile(setting))
             return m_sourceFiles.value(setting);
+        // A large saved text still on its way into its box is kept as it came.
+        if (const BoxFileOpener* opener = textOpener(setting); opener && opener->pendingText())
+            return QString(*opener->pendingText()).replace(u'\n', QStringLiteral("\r\n"));
         const EditBox* box = editBox(setting);
         return box ? box->text().replace(u'\n', QStringLiteral("\r\n")) : QString();
     }
@@ -70,6 +75,13 @@ public:
         }
         if (isSourceFile(setting)) {
             m_sourceFiles[setting] = text;
+            return;
+        }
+        // A large text goes into its box from a worker, and the window shows meanwhile.
+        if (BoxFileOpener* opener = textOpener(setting); opener && text.size() >= BuildAwayFromUnits) {
+            const BackgroundRun* runs =
+                setting == Setting::SearchText ? m_window.searchPage().runs() : m_window.replacePage().runs();
+            opener->placeSavedText(text, globals().IniPath, [runs] { return !runs->everStarted(); });
             return;
         }
         // The box makes one line break of CR LF, and of a lone CR or LF.
@@ -204,6 +216,15 @@ public:
 
 private:
     EditBox* editBox(Setting setting) const { return settingBox(m_window, setting); }
+    // The opener of the box that takes files whose text the setting keeps; none for another.
+    BoxFileOpener* textOpener(Setting setting) const
+    {
+        if (setting == Setting::SearchText)
+            return m_window.searchPage().fileOpener();
+        if (setting == Setting::ReplaceText)
+            return m_window.replacePage().fileOpener();
+        return nullptr;
+    }
 
     // The tool window whose place the setting keeps; none for a setting of another kind.
     ToolWindow* toolWindow(Setting setting) const

@@ -275,8 +275,9 @@ int main(int argc, char** argv)
     }
 
     // A saved text of 60 MB on one line, as the next start-up finds it in the settings: how long
-    // a window takes from its making to its text box painted, and then keys typed into 表达式
-    // (whose runs find 6 million matches) and into the line itself.
+    // a window takes from its making to its text box painted, keys typed into 表达式 while the line
+    // goes into 搜索文本, and once it is in, keys typed into the line itself (each run finds 6
+    // million matches).
     {
         QString line;
         line.reserve(60'000'000);
@@ -307,14 +308,25 @@ int main(int argc, char** argv)
         }
         next->searchPage().subjectBox()->viewport()->repaint();
         const double opened = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        std::printf("window with the 60 MB saved line, made to painted: %.1f ms\n", opened);
+        std::fflush(stdout);
+        // Keys typed into 表达式 while the line goes into 搜索文本 from a worker.
+        const int few = std::min(keys, 20);
+        const bool loading = next->searchPage().subjectBox()->isReadOnly();
+        const Latency expression = typeKeys(*next, QStringLiteral("cde"), true, few, gapMs);
+        const bool stillLoading = next->searchPage().subjectBox()->isReadOnly();
+        while (next->searchPage().subjectBox()->isReadOnly())
+            pause(1);
+        std::printf("the saved line in 搜索文本: %.1f ms after the window was made (keys typed %s)\n",
+                    static_cast<double>(t.nsecsElapsed()) / 1e6,
+                    loading && stillLoading ? "all while it went in"
+                    : loading               ? "partly while it went in"
+                                            : "after it was in");
+        std::fflush(stdout);
         if (next->searchPage().subjectBox()->textLength() != 60'000'000) {
             std::fprintf(stderr, "the saved line did not come back whole\n");
             return 1;
         }
-        std::printf("window with the 60 MB saved line, made to painted: %.1f ms\n", opened);
-        std::fflush(stdout);
-        const int few = std::min(keys, 20);
-        const Latency expression = typeKeys(*next, QStringLiteral("cde"), true, few, gapMs);
         const Latency expressionBase = typeKeys(*next, QStringLiteral("cde"), false, few, gapMs);
         printRow("60", "saved", few, expression, expressionBase);
         EditBox* text = next->searchPage().subjectBox();

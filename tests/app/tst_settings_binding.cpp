@@ -292,6 +292,46 @@ private slots:
         QVERIFY(waitForRuns(*w));
         QCOMPARE(editBox(*w, "替换结果")->toPlainText(), QStringLiteral("acc"));
     }
+
+    // A large saved text goes into its box from a worker: the window is there before the text
+    // is, takes no typing into the box meanwhile, and a close meanwhile keeps the text. Once in,
+    // it is the saved text, and no run started for it unless one ran meanwhile.
+    void largeSavedTextComesFromAWorker()
+    {
+        QString text;
+        while (text.size() < 2'000'000)
+            text += QStringLiteral("abcdefghij");
+        writeFile(QStringLiteral("搜索_表达式=b\r\n搜索_文本=") + text +
+                  QStringLiteral("\r\n参数_自动预览=真\r\n"));
+
+        auto w = start();
+        EditBox* box = w->searchPage().subjectBox();
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->textLength(), 0);
+        QVERIFY(w->close());
+        w.reset();
+        QVERIFY(storedValue(m_path, QStringLiteral("搜索_文本")) == text);
+
+        w = start();
+        box = w->searchPage().subjectBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Z);
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isReadOnly(), 60000);
+        QVERIFY(box->text() == text);
+        QVERIFY(!w->searchPage().runs()->running());
+        QCOMPARE(w->searchPage().resultModel()->rowCount(), 0);
+        QTest::keyClick(box, Qt::Key_Z);
+        QCOMPARE(box->textLength(), int(text.size()) + 1);
+
+        // Once a run went over the box meanwhile, the text's arrival runs again, as an edit does.
+        w = start();
+        box = w->searchPage().subjectBox();
+        RunSearch(w->searchPage(), w->optionsBar().matchOptions());
+        QVERIFY(box->isReadOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isReadOnly(), 60000);
+        QVERIFY(waitForRuns(*w));
+        QCOMPARE(w->searchPage().resultModel()->rowCount(), int(text.size()) / 10);
+    }
 };
 
 QTEST_MAIN(SettingsBindingTest)
