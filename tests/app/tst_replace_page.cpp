@@ -4,6 +4,7 @@
 
 #include "BoxDocument.h"
 #include "BoxText.h"
+#include "SoftBreaks.h"
 
 #include <QSignalSpy>
 
@@ -50,6 +51,27 @@ private slots:
         QCOMPARE(editBox(w(), "替换结果")->toPlainText(), QStringLiteral("f00 bar"));
         QCOMPARE(formLabel(w(), "标签7")->text(), QStringLiteral("替换结果"));
         QCOMPARE(formLabel(w(), "标签7")->textColor(), Black);
+    }
+
+    // A result on one line of millions of units goes into 替换结果 in pieces, and reads back whole.
+    void largeOneLineResultReadsBackWhole()
+    {
+        EditBox* result = editBox(w(), "替换结果");
+        const int pairs = int(BuildAwayFromUnits / 2) + 10;
+        w().pageTabs().setCurrentIndex(1);
+        bench->setQuietly(editBox(w(), "匹配表达式"), QStringLiteral("b"));
+        bench->setQuietly(editBox(w(), "替换表达式"), QStringLiteral("[$&]"));
+        // As the window puts a text in (setPlainText would make one block of it and lay it out
+        // word-wise, for minutes).
+        QCheckBox* autoPreview = w().optionsBar().autoPreviewBox();
+        const bool ticked = autoPreview->isChecked();
+        autoPreview->setChecked(false);
+        setBoxText(editBox(w(), "替换文本"), QStringLiteral("ab").repeated(pairs));
+        autoPreview->setChecked(ticked);
+        Workbench::type(editBox(w(), "替换表达式"), QStringLiteral("!"));
+        QVERIFY(result->text() == QStringLiteral("a![b]").repeated(pairs));
+        QVERIFY(readBoxText(result->document()) == result->text());
+        QVERIFY(result->document()->blockCount() > 5 * pairs / SoftPieceUnits);
     }
 
     // A result of a million units or more goes into 替换结果 through a document built on the
