@@ -60,7 +60,7 @@ EditBox::EditBox(QWidget* parent) : QPlainTextEdit(parent)
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
-    SoftBreaks::attach(document(), false);
+    m_softBreaks = SoftBreaks::attach(document(), false);
     watchDocument();
 }
 
@@ -72,7 +72,7 @@ void EditBox::setCutsLongLines(bool cuts)
 const SoftBreaks& EditBox::softBreaks() const
 {
     // Every document of a box has its index: the box attaches one to its own and to each it adopts.
-    return *SoftBreaks::of(document());
+    return *m_softBreaks;
 }
 
 int EditBox::textPosition(int documentPosition) const
@@ -98,7 +98,7 @@ void EditBox::watchDocument()
     // text follows an edit before any text-changed rule can read it. Format changes raise
     // contentsChange() too, and a stand-in's format is part of the text.
     // The index of soft breaks hears of each edit first and tells it in the text's positions.
-    connect(SoftBreaks::of(document()), &SoftBreaks::textEdited, this, &EditBox::followEdit);
+    connect(m_softBreaks, &SoftBreaks::textEdited, this, &EditBox::followEdit);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_text && m_text->size() != textLength())
             m_text.reset();
@@ -130,7 +130,7 @@ std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
 {
     std::unique_ptr<QTextDocument> former(document());
     former->disconnect(this);
-    SoftBreaks::of(former.get())->disconnect(this);
+    m_softBreaks->disconnect(this);
     // Not the box's any more: setDocument() would delete it here.
     former->setParent(nullptr);
     // A document without a thread may be taken by the thread that wants it.
@@ -145,7 +145,7 @@ std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
         built.document->setDefaultTextOption(option);
     }
     built.document->setParent(this);
-    SoftBreaks::attach(built.document.get(), SoftBreaks::of(former.get())->cuts());
+    m_softBreaks = SoftBreaks::attach(built.document.get(), m_softBreaks->cuts());
     // Kept before the box says its text changed, so that whoever reads it then gets it at once.
     m_text = std::move(built.text);
     clearErrorMark();

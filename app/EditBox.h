@@ -190,4 +190,5 @@ private:
     WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps
     QList<QAction*> m_contextActions;
     LongLineLayouts m_longLines;
+    SoftBreaks* m_softBreaks = nullptr; // the index of the box's document, its child
 };
