@@ -31,10 +31,11 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/saniti
 echo "== The run tests under ThreadSanitizer =="
 # The tests whose work goes to worker threads: the runs of both pages, the shared column fit, the
 # feed of matches that a reader follows while the search goes on, the files read, built into a
-# box's document and exported away from the window, and a box's former document freed on a worker
-# while the box keeps the layouts of its long lines.
+# box's document and exported away from the window, a box's former document freed on a worker
+# while the box keeps the layouts of its long lines, and a large saved text built on a worker
+# while the window starts.
 tsan_tests=(tst_background_runs tst_search_page tst_replace_page tst_long_list_column_fit tst_match_feed
-  tst_files_window tst_box_document tst_text_file_read tst_long_line_layouts)
+  tst_files_window tst_box_document tst_text_file_read tst_long_line_layouts tst_settings_binding)
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARSEL_BUILD_TESTS=ON -DTARSEL_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target "${tsan_tests[@]}"
 # tst_files_window starts Python to read an export back; the child runs none of the test's threads.
