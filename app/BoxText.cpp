@@ -95,9 +95,6 @@ QString mapRawText(const QTextDocument* document, QString text, int offset)
     return text;
 }
 
-// From this many units a shared text is copied into memory asked for in huge pages.
-constexpr qsizetype HugeCopyFromUnits = qsizetype(1) << 21;
-
 // Asks for the whole 2 MiB pages inside `bytes` bytes at `at` to be backed by huge pages: one
 // fault each instead of 512. Only advice; without it the pages come as usual.
 void adviseHugePages([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t bytes)
@@ -279,6 +276,14 @@ void insertBoxText(QTextCursor& cursor, const QString& text)
     cursor.removeSelectedText();
     SoftBreaks::insertCut(cursor, text, [&](QStringView run) { insertRuns(cursor, run, plain); });
     cursor.endEditBlock();
+}
+
+QString BoxTextSnapshot::whole() const
+{
+    QString text = base;
+    for (const KeptTextEdit& edit : edits)
+        editKeptText(text, edit.from, edit.removed, edit.added);
+    return text;
 }
 
 void editKeptText(QString& text, qsizetype from, qsizetype removed, QStringView added)

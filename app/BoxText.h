@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextOption>
 
+#include <vector>
+
 class QPlainTextEdit;
 class QTextCursor;
 class QTextDocument;
@@ -26,6 +28,28 @@ QString readBoxText(const QTextDocument* document, int from, int length);
 // system gives them, since touching a few hundred megabytes page by page costs far more than
 // copying them.
 void editKeptText(QString& text, qsizetype from, qsizetype removed, QStringView added);
+// From this many units a shared text is copied into memory asked for in huge pages.
+inline constexpr qsizetype HugeCopyFromUnits = qsizetype(1) << 21;
+
+// A box's kept text as a base and the edits made to it since, in order: what a run takes, to make
+// whole on its worker (whole()), when the base is shared with a run or a shown result and an edit
+// of it would copy it on the interface thread first. `version` tells the box which text it was.
+struct KeptTextEdit
+{
+    qsizetype from = 0;
+    qsizetype removed = 0;
+    QString added;
+    quint64 version = 0; // the version of the text this edit made
+};
+struct BoxTextSnapshot
+{
+    QString base;
+    std::vector<KeptTextEdit> edits;
+    quint64 version = 0;
+
+    // The text: the base itself without edits, else a copy with the edits made.
+    QString whole() const;
+};
 
 // What readBoxText gives back after `text` went into a box: `text` with CR LF and a lone CR as
 // LF, without reading the document.

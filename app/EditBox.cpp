@@ -6,6 +6,7 @@
 #include "MatchCollection.h"
 #include "MatchHighlight.h"
 #include "SoftBreaks.h"
+#include "ThreadHandOver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -100,8 +101,8 @@ void EditBox::watchDocument()
     // The index of soft breaks hears of each edit first and tells it in the text's positions.
     connect(m_softBreaks, &SoftBreaks::textEdited, this, &EditBox::followEdit);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (m_text && m_text->size() != textLength())
-            m_text.reset();
+        if (m_text && m_textSize != textLength())
+            forgetText();
     });
 }
 
@@ -109,12 +110,12 @@ void EditBox::followEdit(int from, int removed, int added)
 {
     if (!m_text)
         return;
-    const qsizetype before = m_text->size();
+    const qsizetype before = m_textSize;
     const qsizetype after = textLength();
     const qsizetype removedHere = std::min<qsizetype>(removed, before - from);
     const qsizetype addedHere = std::min<qsizetype>(added, after - from);
     if (from < 0 || removedHere < 0 || addedHere < 0 || before - removedHere + addedHere != after) {
-        m_text.reset();
+        forgetText();
         return;
     }
     // Reading the edited stretch costs what it holds, where reading the whole text again costs
@@ -122,8 +123,66 @@ void EditBox::followEdit(int from, int removed, int added)
     // its start to before one at its end; the breaks inside are left out as it is read.
     const int documentFrom = documentPosition(int(from));
     const int documentTo = documentPosition(int(from + addedHere));
-    editKeptText(*m_text, from, removedHere,
-                 readBoxText(document(), documentFrom, documentTo - documentFrom));
+    QString addedText = readBoxText(document(), documentFrom, documentTo - documentFrom);
+    m_textSize = after;
+    ++m_textVersion;
+    // A large text shared with a run or a shown result would be copied here, on every key: the
+    // edit waits beside it instead, for the next run to make the text whole on its worker.
+    if (!m_edits.empty() || (!m_text->isDetached() && m_text->size() >= HugeCopyFromUnits)) {
+        m_edits.push_back({from, removedHere, std::move(addedText), m_textVersion});
+        if (m_edits.size() > MostPendingEdits)
+            makeTextWhole();
+        return;
+    }
+    editKeptText(*m_text, from, removedHere, addedText);
+    m_keptVersion = m_textVersion;
+}
+
+void EditBox::forgetText()
+{
+    m_text.reset();
+    m_edits.clear();
+    m_keptVersion = ++m_textVersion;
+}
+
+void EditBox::makeTextWhole() const
+{
+    if (m_edits.empty())
+        return;
+    for (const KeptTextEdit& edit : m_edits)
+        editKeptText(*m_text, edit.from, edit.removed, edit.added);
+    m_edits.clear();
+    m_keptVersion = m_textVersion;
+}
+
+BoxTextSnapshot EditBox::textSnapshot() const
+{
+    const QString kept = m_text ? *m_text : text();
+    return {kept, m_edits, m_textVersion};
+}
+
+QString wholeText(const BoxTextSnapshot& snapshot, const QPointer<EditBox>& box)
+{
+    QString whole = snapshot.whole();
+    if (!snapshot.edits.empty()) {
+        postTo(box, [box, version = snapshot.version, whole] {
+            if (box)
+                box->offerText(version, whole);
+        });
+    }
+    return whole;
+}
+
+void EditBox::offerText(quint64 version, const QString& whole)
+{
+    if (!m_text || version <= m_keptVersion || version > m_textVersion)
+        return;
+    // The edits up to `version` are in `whole`; those made since wait on.
+    const auto later = std::find_if(m_edits.begin(), m_edits.end(),
+                                    [version](const KeptTextEdit& edit) { return edit.version > version; });
+    m_edits.erase(m_edits.begin(), later);
+    m_text = whole;
+    m_keptVersion = version;
 }
 
 std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
@@ -147,7 +206,9 @@ std::unique_ptr<QTextDocument> EditBox::adoptDocument(BuiltBoxDocument built)
     built.document->setParent(this);
     m_softBreaks = SoftBreaks::attach(built.document.get(), m_softBreaks->cuts());
     // Kept before the box says its text changed, so that whoever reads it then gets it at once.
+    forgetText();
     m_text = std::move(built.text);
+    m_textSize = m_text->size();
     clearErrorMark();
     m_longLines.forgetDocument();
     // The box gives a document its own wrap mode: the one the built document was made with.
@@ -167,8 +228,11 @@ QString EditBox::text() const
 {
     if (!m_text) {
         m_text = readBoxText(document());
+        m_textSize = m_text->size();
+        m_keptVersion = m_textVersion;
         ++m_wholeReads;
     }
+    makeTextWhole();
     return *m_text;
 }
 

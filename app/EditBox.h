@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BoxText.h"
 #include "LongLineLayouts.h"
 #include "WheelNotches.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -45,6 +47,15 @@ public:
     QString selectedText() const;
     // How often text() read the whole document; an edit is followed by reading what it touched.
     int wholeReads() const { return m_wholeReads; }
+    // The text as a run takes it, to make whole on its worker: while the kept text is large and
+    // shared with a run or a shown result, edits are kept beside it rather than copying it here
+    // (BoxTextSnapshot). A run that made it whole offers the result back (offerText, from any
+    // thread through the box's queue), and the box takes it as its kept text, with the edits made
+    // since still waiting beside it; an offer older than the kept text is dropped.
+    BoxTextSnapshot textSnapshot() const;
+    void offerText(quint64 version, const QString& whole);
+    // How many edits wait beside the kept text; for inspection.
+    int pendingEdits() const { return int(m_edits.size()); }
 
     // Shows `built`, a document made on a worker (buildBoxDocument), in place of the box's
     // document, as setBoxText() would show its text: the caret at the start, no undo history,
@@ -165,6 +176,11 @@ private:
     // Keeps the error mark and the kept text in step with the document's edits.
     void watchDocument();
     void followEdit(int from, int removed, int added);
+    void forgetText();
+    // Makes the edits waiting beside the kept text (a copy of it when it is shared).
+    void makeTextWhole() const;
+    // More edits than this waiting are made at once: each run would make them all again.
+    static constexpr std::size_t MostPendingEdits = 64;
     void paintMatches(const QRect& area);
     void paintLineMarks(const QRect& area);
     // Calls `visit(lineStart, rect)` for every visual line on screen that meets `area`: the
@@ -185,6 +201,10 @@ private:
     QString m_errorMessage;
     QString m_toolTipWithoutMark;
     mutable std::optional<QString> m_text;
+    mutable std::vector<KeptTextEdit> m_edits; // made after m_text, in order
+    mutable qsizetype m_textSize = 0;          // the size of m_text with m_edits made
+    quint64 m_textVersion = 0;                 // changes with every change of the text kept
+    mutable quint64 m_keptVersion = 0;         // the version m_text itself is
     mutable int m_wholeReads = 0;
     bool m_acceptsFiles = false;
     WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps
@@ -192,3 +212,7 @@ private:
     LongLineLayouts m_longLines;
     SoftBreaks* m_softBreaks = nullptr; // the index of the box's document, its child
 };
+
+// On a run's worker: the text of `snapshot` made whole. When edits were waiting beside the box's
+// kept text, the whole text is offered back to `box` (EditBox::offerText) through its queue.
+QString wholeText(const BoxTextSnapshot& snapshot, const QPointer<EditBox>& box);

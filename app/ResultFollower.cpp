@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-ResultFollower::ResultFollower(TextAdvances::Snapshot tables, QString fontKey, QString subject)
-    : m_tables(std::move(tables)), m_fontKey(std::move(fontKey)), m_subject(std::move(subject))
+ResultFollower::ResultFollower(TextAdvances::Snapshot tables, QString fontKey)
+    : m_tables(std::move(tables)), m_fontKey(std::move(fontKey))
 {
     // The reader counts as begun from the start, so that it follows even a search that ends
     // before follow() is called: the feed's close then waits for follow() to let go. A result

@@ -14,13 +14,16 @@ class QFont;
 // Sums the widths of the result list's cells while a search goes on: a worker follows the
 // matches through the run's feed as the engine finds them, so that fitting the list's columns
 // afterwards has little left to do. Made on the interface thread with the list's font tables as
-// they stand; follow() must then be called, on a worker; the run closes the feed before it
+// they stand; given the run's text and then follow() on a worker; the run closes the feed before it
 // returns (which waits for follow() where it reads), and only then does surveysOf read what was
 // found.
 class ResultFollower
 {
 public:
-    ResultFollower(TextAdvances::Snapshot tables, QString fontKey, QString subject);
+    ResultFollower(TextAdvances::Snapshot tables, QString fontKey);
+
+    // On the run's worker, before follow() is started: the text the run searches.
+    void setSubject(QString subject) { m_subject = std::move(subject); }
 
     // For the run's control: the engine tells it of its matches.
     MatchFeed& feed() { return m_feed; }
@@ -39,7 +42,7 @@ private:
     MatchFeed m_feed;
     const TextAdvances::Snapshot m_tables;
     const QString m_fontKey;
-    const QString m_subject;
+    QString m_subject;
     // Written by follow() only, read by surveysOf once the feed is closed.
     GroupSurveys m_surveys;
     std::size_t m_rows = 0;

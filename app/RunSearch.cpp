@@ -44,32 +44,39 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
     if (!globals().ReadyFlag)
         return;
 
-    // The texts are shared with the boxes, not copied: an edit while the run goes on detaches
-    // the box's text, and the run keeps the one it started with.
-    const SearchInputs inputs{page.expressionBox()->text(), options, page.subjectBox()->text()};
+    // The texts are shared with the boxes, not copied. The text searched is made whole on the
+    // worker from the box's kept text and the edits waiting beside it (EditBox::textSnapshot),
+    // and offered back to the box with the result.
+    const SearchInputs inputs{page.expressionBox()->text(), options, QString()};
+    const BoxTextSnapshot subject = page.subjectBox()->textSnapshot();
+    const QPointer<EditBox> box(page.subjectBox());
     SearchPage* target = &page;
     // The former matches no longer fit a text being edited.
     page.subjectBox()->clearMatchHighlights();
     page.subjectBox()->setLineMarks(nullptr);
     if (page.lineMode()) {
-        page.runs()->start([inputs, factory = globals().EngineFactory,
+        page.runs()->start([inputs, subject, box, factory = globals().EngineFactory,
                             target](RunControl& control) -> std::function<void()> {
-            auto search = std::make_shared<const LineSearch>(executeLineSearch(inputs, factory, &control));
+            SearchInputs whole = inputs;
+            whole.text = wholeText(subject, box);
+            auto search = std::make_shared<const LineSearch>(executeLineSearch(whole, factory, &control));
             return [search, target] { showLineSearch(*target, search); };
         });
         return;
     }
     // The cells of the result list are summed for its column widths while the engine runs.
     const QFont font = page.resultList()->font();
-    auto followed =
-        std::make_shared<ResultFollower>(TextAdvances::of(font).snapshot(), font.key(), inputs.text);
-    page.runs()->start([inputs, factory = globals().EngineFactory, target, followed,
+    auto followed = std::make_shared<ResultFollower>(TextAdvances::of(font).snapshot(), font.key());
+    page.runs()->start([inputs, subject, box, factory = globals().EngineFactory, target, followed,
                         runs = page.runs()](RunControl& control) -> std::function<void()> {
+        SearchInputs whole = inputs;
+        whole.text = wholeText(subject, box);
+        followed->setSubject(whole.text);
         auto runner = std::make_shared<RegexRunner>(factory);
         runner->SetRunControl(&control);
         control.feed = &followed->feed();
         runs->startAlongside([followed] { followed->follow(); });
-        executeSearch(*runner, inputs);
+        executeSearch(*runner, whole);
         // A search that never began (the expression did not compile) has not closed the feed.
         followed->feed().close(0, false);
         control.feed = nullptr;

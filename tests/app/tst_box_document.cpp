@@ -212,6 +212,74 @@ private slots:
         QCOMPARE(box.wholeReads(), wholeReads); // each edit was followed, not read again
         QVERIFY(readBoxText(box.document()) == expected);
     }
+
+    // While a large kept text is shared with a run or a shown result, edits wait beside it rather
+    // than copying it on every key: the snapshot a run takes makes the text whole, the whole text
+    // offered back for the version it was taken at becomes the kept text again, and an offer of
+    // an older version is ignored. Too many edits waiting, or a read of the text, make it whole.
+    void sharedTextEditsWaitForTheRun()
+    {
+        EditBox box;
+        setBoxText(&box, QStringLiteral("0123456789 第二行\n").repeated(400000)); // 6.4 million units
+        QString expected = box.text();
+        const QString original = expected;
+        const QString heldByResult = box.text();
+        const QList<std::pair<int, QString>> edits = {{0, QStringLiteral("x")},
+                                                      {int(expected.size()) + 1, QStringLiteral("end\n")},
+                                                      {3000001, QString()},
+                                                      {17, QStringLiteral("😀\n")}};
+        for (const auto& [at, added] : edits) {
+            QTextCursor cursor(box.document());
+            cursor.setPosition(at);
+            cursor.setPosition(at + (added.isEmpty() ? 5 : 0), QTextCursor::KeepAnchor);
+            insertBoxText(cursor, added);
+            expected.replace(at, added.isEmpty() ? 5 : 0, added);
+        }
+        QCOMPARE(box.pendingEdits(), 4);
+        const BoxTextSnapshot snapshot = box.textSnapshot();
+        QVERIFY(snapshot.base.constData() == heldByResult.constData()); // not copied
+        const QString whole = snapshot.whole();
+        QVERIFY(whole == expected);
+        QVERIFY(heldByResult == original);
+
+        // Two more edits, then the offer of the text the run made whole: the two wait on.
+        QTextCursor cursor(box.document());
+        cursor.setPosition(100);
+        insertBoxText(cursor, QStringLiteral("yz"));
+        cursor.setPosition(1000);
+        cursor.deletePreviousChar();
+        QString later = expected;
+        later.insert(100, QStringLiteral("yz"));
+        later.remove(999, 1);
+        box.offerText(snapshot.version, whole);
+        QCOMPARE(box.pendingEdits(), 2);
+        QVERIFY(box.textSnapshot().base.constData() == whole.constData());
+        QVERIFY(box.textSnapshot().whole() == later);
+        // An offer older than the kept text goes.
+        box.offerText(snapshot.version - 1, original);
+        QCOMPARE(box.pendingEdits(), 2);
+        QVERIFY(box.textSnapshot().base.constData() == whole.constData());
+        const QString shown = box.textSnapshot().whole(); // held, as a shown result holds it
+        box.offerText(box.textSnapshot().version, shown);
+        QCOMPARE(box.pendingEdits(), 0);
+        expected = later;
+
+        // Keys with no run to take them: never more than MostPendingEdits wait.
+        QTextCursor end(box.document());
+        end.movePosition(QTextCursor::End);
+        box.setTextCursor(end);
+        int mostWaiting = 0;
+        for (int k = 0; k < 150; ++k) {
+            QTest::keyClick(&box, Qt::Key_A);
+            mostWaiting = std::max(mostWaiting, box.pendingEdits());
+        }
+        expected += QString(150, u'a');
+        QVERIFY(mostWaiting > 0 && mostWaiting <= 64);
+        QVERIFY(box.text() == expected);
+        QCOMPARE(box.pendingEdits(), 0);
+        QVERIFY(whole.size() == expected.size() - 150 - 1); // what the run held is as it was
+        QVERIFY(readBoxText(box.document()) == expected);
+    }
 };
 
 QTEST_MAIN(BoxDocumentTest)

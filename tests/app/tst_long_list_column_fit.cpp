@@ -183,7 +183,8 @@ private slots:
             SearchResultModel results;
             RegexRunner runner;
             RunControl control;
-            ResultFollower followed(TextAdvances::of(font).snapshot(), font.key(), subject);
+            ResultFollower followed(TextAdvances::of(font).snapshot(), font.key());
+            followed.setSubject(subject);
             control.feed = &followed.feed();
             runner.SetRunControl(&control);
             std::thread reader([&followed] { followed.follow(); });

@@ -87,6 +87,32 @@ private slots:
         QCOMPARE(bench->rows(), cells);
     }
 
+    // Keys typed into a large text whose kept copy a shown result holds: the edits wait beside it
+    // instead of copying it, and each run searches the text as typed and gives the box its text
+    // back whole.
+    void typingIntoALargeTextSharedWithTheResult()
+    {
+        w().pageTabs().setCurrentIndex(0);
+        EditBox* text = editBox(w(), "搜索文本");
+        const QString start = QStringLiteral("ab\n").repeated(750000);
+        bench->setQuietly(text, start);
+        bench->setQuietly(editBox(w(), "表达式"), QStringLiteral("x"));
+        text->moveCursor(QTextCursor::Start);
+        Workbench::type(text, QStringLiteral("x"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 1);
+        QCOMPARE(text->pendingEdits(), 0);
+
+        checkBox(w(), "自动预览")->setChecked(false);
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, QStringLiteral("x"));
+        QCOMPARE(text->pendingEdits(), 1);
+        checkBox(w(), "自动预览")->setChecked(true);
+        Workbench::type(text, QStringLiteral("x"));
+        QCOMPARE(w().searchPage().resultModel()->rowCount(), 3);
+        QCOMPARE(text->pendingEdits(), 0);
+        QVERIFY(text->text() == QStringLiteral("x") + start + QStringLiteral("xx"));
+    }
+
     // After a run with four groups, a failure of each kind empties the list down to columns
     // 0 and 1, names what happened in red and leaves the widths as they were.
     void failures_data()
