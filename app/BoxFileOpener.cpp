@@ -57,33 +57,13 @@ void BoxFileOpener::placeSavedText(const QString& text, const QString& source, s
     cancelBuild();
     if (!m_box)
         return;
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    m_build = cancelled;
     m_pendingText = boxTextOf(text);
     m_box->setReadOnly(true);
     m_percent = -1;
     m_loadingPath = source;
     onProgress(0, 1);
-    const BoxDocumentSetup setup = BoxDocumentSetup::of(m_box->document());
-    const QPointer<BoxFileOpener> self(this);
-    const QString pending = *m_pendingText;
-    startOnPool(m_pool, [self, cancelled, setup, pending, quiet] {
-        const auto progress = [self, cancelled](qint64 done, qint64 total) {
-            postTo(self, [self, cancelled, done, total] {
-                if (self && self->m_build == cancelled)
-                    self->onProgress(done, total);
-            });
-        };
-        auto built =
-            std::make_shared<BuiltBoxDocument>(buildBoxDocument(pending, setup, *cancelled, progress));
-        if (!built->document)
-            return;
-        postTo(self, [self, cancelled, built, quiet] {
-            if (!self || self->m_build != cancelled)
-                return;
-            self->m_build.reset();
-            self->placeSaved(std::move(*built), quiet && quiet());
-        });
+    buildOnWorker(*m_pendingText, false, [this, quiet = std::move(quiet)](BuiltBoxDocument built) {
+        placeSaved(std::move(built), quiet && quiet());
     });
 }
 
@@ -188,27 +168,39 @@ void BoxFileOpener::onFinished(const TextFileContents& contents)
 
 void BoxFileOpener::buildAway(const QString& path, const QString& text, const OpenedFile& facts)
 {
+    // The read was the first half of the way.
+    buildOnWorker(text, true,
+                  [this, path, facts](BuiltBoxDocument built) { placeBuilt(std::move(built), path, facts); });
+}
+
+void BoxFileOpener::buildOnWorker(const QString& text, bool secondHalf,
+                                  std::function<void(BuiltBoxDocument)> place)
+{
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     m_build = cancelled;
     const BoxDocumentSetup setup = BoxDocumentSetup::of(m_box->document());
     const QPointer<BoxFileOpener> self(this);
-    // What the worker tells is dropped when the opener is gone or another file was opened in
-    // the meantime.
-    startOnPool(m_pool, [self, cancelled, setup, text, path, facts] {
-        const auto progress = [self, cancelled](qint64 done, qint64 total) {
-            postTo(self, [self, cancelled, done, total] {
-                if (self && self->m_build == cancelled)
+    // What the worker tells is dropped when the opener is gone or another build began in the
+    // meantime.
+    startOnPool(m_pool, [self, cancelled, setup, text, secondHalf, place = std::move(place)] {
+        const auto progress = [self, cancelled, secondHalf](qint64 done, qint64 total) {
+            postTo(self, [self, cancelled, done, total, secondHalf] {
+                if (!self || self->m_build != cancelled)
+                    return;
+                if (secondHalf)
                     self->onProgress(total + done, 2 * total);
+                else
+                    self->onProgress(done, total);
             });
         };
         auto built = std::make_shared<BuiltBoxDocument>(buildBoxDocument(text, setup, *cancelled, progress));
         if (!built->document)
             return;
-        postTo(self, [self, cancelled, built, path, facts] {
+        postTo(self, [self, cancelled, built, place] {
             if (!self || self->m_build != cancelled)
                 return;
             self->m_build.reset();
-            self->placeBuilt(std::move(*built), path, facts);
+            place(std::move(*built));
         });
     });
 }

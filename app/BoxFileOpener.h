@@ -85,6 +85,10 @@ private:
     void onProgress(qint64 done, qint64 total);
     void onFinished(const TextFileContents& contents);
     void buildAway(const QString& path, const QString& text, const OpenedFile& facts);
+    // Builds `text` into a document on the worker, the header counting it as the whole way or,
+    // with `secondHalf`, as the second half of it; `place` takes the document on this thread
+    // unless the opener went or another build began meanwhile.
+    void buildOnWorker(const QString& text, bool secondHalf, std::function<void(BuiltBoxDocument)> place);
     void placeBuilt(BuiltBoxDocument built, const QString& path, const OpenedFile& facts);
     void finishOpening(const QString& path, const OpenedFile& facts);
     void cancelBuild();
