@@ -4,7 +4,8 @@
 //    "(\w+)@(\w+)\.co" in 表达式; one "m" typed at the end of 表达式. Timed from the key event
 //    until the table and the caption are updated (the run goes on the page's worker and its
 //    result is applied on the interface thread), and again with the window repainted; against
-//    RegexEngine::execute alone on the same subject with the same settings. Median of --runs runs.
+//    RegexEngine::execute alone on the same subject with the same settings, timed right before
+//    each key. Medians of --runs pairs.
 // 2. Copy: CopyAllRows on a list of 100,000 rows against building the same text from the
 //    match collection directly.
 //
@@ -103,6 +104,22 @@ struct KeystrokeFigures
     double fit = 0;
 };
 
+// The engine alone, with the settings of the window's check boxes; milliseconds.
+double timeExecute(MainWindow& w, const QString& subject, int& matchCount)
+{
+    RegexEngine engine;
+    engine.setIgnoreCase(w.optionsBar().ignoreCaseBox()->isChecked());
+    engine.setMultiline(w.optionsBar().multilineBox()->isChecked());
+    engine.setGlobal(w.optionsBar().globalBox()->isChecked());
+    engine.setPattern(TypedPattern);
+    QElapsedTimer t;
+    t.start();
+    const auto matches = engine.execute(subject);
+    const double ms = msSince(t);
+    matchCount = matches ? matches->count() : -1;
+    return ms;
+}
+
 KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
 {
     KeystrokeFigures f;
@@ -111,28 +128,20 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
     setQuietly(w, w.searchPage().subjectBox(), subject);
     QApplication::processEvents();
 
-    // The engine alone, with the settings of the window's check boxes.
+    // Each key is timed right after the engine alone, so that the two figures of a pair meet
+    // the machine in the same state: on a shared machine the engine's own time drifts by half
+    // and more between one second and the next.
     std::vector<double> engineTimes;
-    for (int i = 0; i < runs; ++i) {
-        RegexEngine engine;
-        engine.setIgnoreCase(w.optionsBar().ignoreCaseBox()->isChecked());
-        engine.setMultiline(w.optionsBar().multilineBox()->isChecked());
-        engine.setGlobal(w.optionsBar().globalBox()->isChecked());
-        engine.setPattern(TypedPattern);
-        QElapsedTimer t;
-        t.start();
-        const auto matches = engine.execute(subject);
-        engineTimes.push_back(msSince(t));
-        f.matches = matches ? matches->count() : -1;
-    }
-
     std::vector<double> runTimes;
     std::vector<double> paintedTimes;
     for (int i = 0; i < runs; ++i) {
         setQuietly(w, w.searchPage().expressionBox(), TypedPattern.chopped(1));
         w.searchPage().expressionBox()->moveCursor(QTextCursor::End);
         w.searchPage().resultCaption()->setText(QStringLiteral("搜索结果"));
-        QApplication::processEvents();
+        // The key comes to an idle window, as between a user's keys: the repaints that the
+        // lines above asked for are done before it, not while its run goes on.
+        QTest::qWait(20);
+        engineTimes.push_back(timeExecute(w, subject, f.matches));
 
         QElapsedTimer t;
         t.start();

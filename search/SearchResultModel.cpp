@@ -120,13 +120,30 @@ void SearchResultModel::setMatches(std::shared_ptr<const MatchCollection> matche
                                    std::shared_ptr<const std::vector<int>> lineFirstRows)
 {
     beginResetModel();
+    takeMatches(std::move(matches), std::move(lineFirstRows));
+    endResetModel();
+}
+
+void SearchResultModel::showResult(std::shared_ptr<const MatchCollection> matches,
+                                   const QStringList& laterTitles,
+                                   std::shared_ptr<const std::vector<int>> lineFirstRows)
+{
+    beginResetModel();
+    m_titles.resize(std::min<qsizetype>(m_titles.size(), 2));
+    m_titles += laterTitles;
+    takeMatches(std::move(matches), std::move(lineFirstRows));
+    endResetModel();
+}
+
+void SearchResultModel::takeMatches(std::shared_ptr<const MatchCollection> matches,
+                                    std::shared_ptr<const std::vector<int>> lineFirstRows)
+{
     m_matches = std::move(matches);
     m_lineFirstRows = m_matches ? std::move(lineFirstRows) : nullptr;
     m_rows = m_matches ? m_matches->count() : 0;
     m_shownRows = std::min(m_rows, ShownPiece);
     m_nonAsciiBlocks = {};
     m_blocksMade = false;
-    endResetModel();
 }
 
 bool SearchResultModel::hasCell(int row, int column) const

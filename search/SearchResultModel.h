@@ -59,6 +59,11 @@ public:
     void setMatches(std::shared_ptr<const MatchCollection> matches,
                     std::shared_ptr<const std::vector<int>> lineFirstRows = nullptr);
     std::shared_ptr<const MatchCollection> matches() const { return m_matches; }
+    // A run's whole result in one step: the rows of `matches` (none for null) as setMatches
+    // gives them, and `laterTitles` as the columns after column 1. The views see one reset, so
+    // they neither take down the columns that stay nor forget their rows twice.
+    void showResult(std::shared_ptr<const MatchCollection> matches, const QStringList& laterTitles,
+                    std::shared_ptr<const std::vector<int>> lineFirstRows = nullptr);
     // The line (from 0) of a row of a per-line run; -1 otherwise.
     int lineOfRow(int row) const;
 
@@ -79,6 +84,9 @@ public:
     bool cellLongerThan(int row, int column, qsizetype bytes) const;
 
 private:
+    // Holds `matches` as the rows; the caller tells the views.
+    void takeMatches(std::shared_ptr<const MatchCollection> matches,
+                     std::shared_ptr<const std::vector<int>> lineFirstRows);
     bool hasCell(int row, int column) const;
     bool isAsciiSpan(int start, int end) const;
     void appendNumberCell(QString& out, int row) const;

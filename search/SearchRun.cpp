@@ -33,17 +33,14 @@ void executeSearch(RegexRunner& runner, const SearchInputs& inputs)
 
 namespace {
 
-// The sub-match columns of a run with `subMatchCount` sub-matches.
-void makeSubMatchColumns(SearchResultModel& list, int subMatchCount)
+// The titles of the sub-match columns of a run with `subMatchCount` sub-matches.
+QStringList subMatchTitles(int subMatchCount)
 {
-    // Every match has the same number of sub-matches, so the first match makes the columns
-    // and every later one would only write the same titles again: once per column is enough.
-    for (int j = 1; j <= subMatchCount; ++j) {
-        if (list.columnCount() < j + 2)
-            list.appendColumn(subMatchColumnTitle(j));
-        else
-            list.setColumnTitle(j + 1, subMatchColumnTitle(j));
-    }
+    QStringList titles;
+    titles.reserve(subMatchCount);
+    for (int j = 1; j <= subMatchCount; ++j)
+        titles.append(subMatchColumnTitle(j));
+    return titles;
 }
 
 QString countsText(int matchCount, int subMatchCount)
@@ -55,18 +52,18 @@ QString countsText(int matchCount, int subMatchCount)
 
 } // namespace
 
+// The former rows and sub-match columns give way to the run's in one step of the list (see
+// SearchResultModel::showResult): the columns that stay are kept, not taken down and made again.
 SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list)
 {
-    list.deleteColumnsFrom(2);
-    list.deleteAllRows();
     if (runner.MatchCount() == 0) {
+        list.showResult(nullptr, {});
         const RunCaption nothing{QCoreApplication::translate("SearchRun", "搜索结果 - 完全没有匹配项目"),
                                  true};
         return {failureCaption(title(), runner.LastFailure()).value_or(nothing), false};
     }
     const int subMatchCount = runner.SubMatchCount();
-    makeSubMatchColumns(list, subMatchCount);
-    list.setMatches(runner.Matches());
+    list.showResult(runner.Matches(), subMatchTitles(subMatchCount));
     return {{title() + QStringLiteral(" - ") + countsText(runner.MatchCount(), subMatchCount), false}, true};
 }
 
@@ -78,16 +75,14 @@ LineSearch executeLineSearch(const SearchInputs& inputs, const RegexEngineFactor
 
 SearchOutcome showLineSearch(const LineSearch& search, SearchResultModel& list)
 {
-    list.deleteColumnsFrom(2);
-    list.deleteAllRows();
     if (search.matchCount() == 0) {
+        list.showResult(nullptr, {});
         const RunCaption nothing{QCoreApplication::translate("SearchRun", "搜索结果 - 逐行:完全没有匹配项目"),
                                  true};
         return {failureCaption(title(), search.status()).value_or(nothing), false};
     }
     const int subMatchCount = search.matches()->groupCount();
-    makeSubMatchColumns(list, subMatchCount);
-    list.setMatches(search.matches(), search.lineFirstMatches());
+    list.showResult(search.matches(), subMatchTitles(subMatchCount), search.lineFirstMatches());
     //: %1 lines matched out of %2 lines, then the counts of matches and sub-matches.
     const QString caption =
         QCoreApplication::translate("SearchRun", "搜索结果 - 逐行:匹配行数:%1/%2,%3")

@@ -32,8 +32,8 @@ SearchOutcome searchRun(RegexRunner& runner, const SearchInputs& inputs, SearchR
 
 // The two halves of searchRun, for a run whose engine works on another thread than the list's.
 // executeSearch configures and executes the runner and touches no list; showSearch then rebuilds
-// the list from the runner in one step (sub-match columns and rows deleted, then the columns
-// and the rows of the run) and says what the page shows above it.
+// the list from the runner in one step, a single reset of the list that gives it the run's
+// sub-match columns and rows in place of the former ones, and says what the page shows above it.
 void executeSearch(RegexRunner& runner, const SearchInputs& inputs);
 SearchOutcome showSearch(const RegexRunner& runner, SearchResultModel& list);
 

@@ -185,6 +185,47 @@ private slots:
         QCOMPARE(headerChanges.count(), 0);
     }
 
+    // The window's path: the engine runs apart from the list, and its result replaces the
+    // former one in a single reset. Columns that stay are not taken down and made again, and
+    // the views never see the list without rows in between.
+    void shownResult_replacesTheFormerInOneReset()
+    {
+        SearchResultModel list;
+        QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&list, &QAbstractItemModel::columnsRemoved);
+        QSignalSpy inserted(&list, &QAbstractItemModel::columnsInserted);
+        const auto show = [&list](const QString& pattern, const QString& text) {
+            RegexRunner runner;
+            executeSearch(runner, {pattern, {false, false, true}, text});
+            return showSearch(runner, list);
+        };
+        const QString g1 = QStringLiteral("子匹配文本 (1)");
+        const QString g2 = QStringLiteral("子匹配文本 (2)");
+        const struct
+        {
+            const char* pattern;
+            QStringList titles;
+            QStringList rows;
+        } steps[] = {
+            {"(\\w)(\\d)", TwoColumns + QStringList{g1, g2}, {"(1)|a1|a|1", "(2)|b2|b|2"}},
+            {"(\\d)(\\w)", TwoColumns + QStringList{g1, g2}, {"(1)|1b|1|b"}},
+            {"\\d", TwoColumns, {"(1)|1", "(2)|2"}},
+            {"(b)(2)(\\d?)",
+             TwoColumns + QStringList{g1, g2, QStringLiteral("子匹配文本 (3)")},
+             {"(1)|b2|b|2|"}},
+            {"z", TwoColumns, {}},
+        };
+        for (const auto& step : steps) {
+            resets.clear();
+            show(QString::fromLatin1(step.pattern), QStringLiteral("a1b2"));
+            QCOMPARE(resets.count(), 1);
+            QCOMPARE(titles(list), step.titles);
+            QCOMPARE(rows(list), step.rows);
+        }
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(inserted.count(), 0);
+    }
+
     // The list keeps the runner's collection itself, not a copy, beyond the runner's life.
     void modelSharesTheRunnersCollection()
     {
