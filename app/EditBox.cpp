@@ -108,6 +108,7 @@ void EditBox::watchDocument()
 
 void EditBox::followEdit(int from, int removed, int added)
 {
+    ++m_edited;
     if (!m_text)
         return;
     const qsizetype before = m_textSize;
@@ -466,6 +467,7 @@ void EditBox::setMatchHighlights(std::shared_ptr<const MatchCollection> matches)
     if (!matches && !m_matches)
         return;
     m_matches = std::move(matches);
+    m_matchesEdits = m_edited;
     viewport()->update();
 }
 

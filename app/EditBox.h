@@ -88,6 +88,8 @@ public:
     void setMatchHighlights(std::shared_ptr<const MatchCollection> matches);
     void clearMatchHighlights() { setMatchHighlights(nullptr); }
     std::shared_ptr<const MatchCollection> matchHighlights() const { return m_matches; }
+    // Whether highlights are shown and the text has not been edited since they were set.
+    bool highlightsFitText() const { return m_matches && m_matchesEdits == m_edited; }
     // Every highlighted match as (start, end), in order; for inspection.
     QList<QPair<int, int>> highlightedRanges() const;
     // How many long lines keep their layouts between paints (only those on screen); for inspection.
@@ -196,6 +198,8 @@ private:
     void hideSoftBreakMarks(const QRect& area);
 
     std::shared_ptr<const MatchCollection> m_matches;
+    quint64 m_edited = 0;       // edits of the text so far
+    quint64 m_matchesEdits = 0; // m_edited when the highlights were set
     std::shared_ptr<const LineSearch> m_lines;
     int m_errorPosition = -1;
     QString m_errorMessage;

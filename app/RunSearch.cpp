@@ -18,6 +18,7 @@ namespace {
 void showSearch(SearchPage& page, const RegexRunner& runner, const ResultFollower& followed)
 {
     page.subjectBox()->clearMatchHighlights();
+    page.subjectBox()->setLineMarks(nullptr);
     const SearchOutcome outcome = showSearch(runner, *page.resultModel());
     showRunCaption(page.resultCaption(), outcome.caption);
     if (outcome.fitColumnWidths)
@@ -51,9 +52,13 @@ void RunSearch(SearchPage& page, const MatchOptions& options)
     const BoxTextSnapshot subject = page.subjectBox()->textSnapshot();
     const QPointer<EditBox> box(page.subjectBox());
     SearchPage* target = &page;
-    // The former matches no longer fit a text being edited.
-    page.subjectBox()->clearMatchHighlights();
-    page.subjectBox()->setLineMarks(nullptr);
+    // The former matches no longer fit a text that was edited since. Over the same text they stay
+    // until the run's result replaces them, as the rows of the list do: a key typed into
+    // 表达式 then repaints nothing of 搜索文本 while the engine runs.
+    if (!page.subjectBox()->highlightsFitText()) {
+        page.subjectBox()->clearMatchHighlights();
+        page.subjectBox()->setLineMarks(nullptr);
+    }
     if (page.lineMode()) {
         page.runs()->start([inputs, subject, box, factory = globals().EngineFactory,
                             target](RunControl& control) -> std::function<void()> {

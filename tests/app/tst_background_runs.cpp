@@ -137,6 +137,36 @@ private slots:
         QCOMPARE(formLabel(w(), "标签3")->text(), QStringLiteral("搜索结果 - 匹配数量:1,子匹配数量:0"));
     }
 
+    // While a run goes on, the highlights of the former result stay as long as the text is the
+    // one they were found in, as the rows of the list do; an edit of the text takes them away
+    // at once.
+    void highlightsStayWhileTheTextIsTheirs()
+    {
+        EditBox* expression = editBox(w(), "表达式");
+        EditBox* text = editBox(w(), "搜索文本");
+        using Ranges = QList<QPair<int, int>>;
+        globals().EngineFactory = defaultEngineFactory();
+        QTest::keyClicks(expression, QStringLiteral("ab"));
+        QVERIFY(bench->waitForRuns());
+        const Ranges former{{0, 2}, {3, 5}, {7, 9}};
+        QCOMPARE(text->highlightedRanges(), former);
+
+        globals().EngineFactory = gatedFactory(gate);
+        QTest::keyClicks(expression, QStringLiteral("c"));
+        QVERIFY(gate->waitEntered(1));
+        QCOMPARE(text->highlightedRanges(), former);
+
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClicks(text, QStringLiteral("x"));
+        QVERIFY(gate->waitEntered(2));
+        QVERIFY(text->highlightedRanges().isEmpty());
+
+        gate->open();
+        QVERIFY(bench->waitForRuns());
+        QCOMPARE(text->highlightedRanges(), (Ranges{{3, 6}}));
+        QCOMPARE(bench->rows(), QStringList{"(1)|abc"});
+    }
+
     // The replace page runs on its own worker in the same way.
     void replacePage()
     {
