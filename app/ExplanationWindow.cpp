@@ -63,8 +63,19 @@ void ExplanationWindow::follow(ExpressionAssist* assist)
     refresh();
 }
 
+void ExplanationWindow::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    if (m_behind)
+        refresh();
+}
+
 void ExplanationWindow::refresh()
 {
+    // Most users never open the window: its tree is not rebuilt and laid out on every key.
+    m_behind = !isVisible();
+    if (m_behind)
+        return;
     if (!m_assist) {
         m_model->setAnalysis(nullptr);
         m_caption->clear();

@@ -29,7 +29,12 @@ public:
     QTreeView* tree() const { return m_tree; }
     Explain::ExplanationModel* model() const { return m_model; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Rebuilds the tree from the followed box's analysis; a window out of sight only notes that
+    // it is behind, and is rebuilt when it shows.
     void refresh();
     void selectSourceOf(const QModelIndex& index);
 
@@ -37,4 +42,5 @@ private:
     QLabel* m_caption = nullptr;
     QTreeView* m_tree = nullptr;
     Explain::ExplanationModel* m_model = nullptr;
+    bool m_behind = false; // an analysis came while the window was hidden
 };

@@ -295,6 +295,29 @@ private slots:
         QTRY_VERIFY(!explanation().isVisible());
     }
 
+    // Out of sight the tree is not rebuilt on every key; the window shows the expression as it
+    // stands once it opens.
+    void hiddenWindowCatchesUpWhenShown()
+    {
+        QVERIFY(!explanation().isVisible());
+        QSignalSpy analysed(explanation().followed(), &ExpressionAssist::analysisChanged);
+        QSignalSpy rebuilt(explanation().model(), &QAbstractItemModel::modelReset);
+        Workbench::type(expression(), QStringLiteral("(a)(b)"));
+        QTRY_VERIFY(analysed.count() > 0);
+        QCOMPARE(rebuilt.count(), 0);
+
+        QTest::keyClick(expression(), Qt::Key_F1);
+        QTRY_VERIFY(explanation().isVisible());
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(explanation().model()->analysis()->pattern(), QStringLiteral("(a)(b)"));
+        QCOMPARE(explanation().model()->analysis()->captureCount(), 2);
+        QCOMPARE(explanation().model()->rowCount(), 2);
+
+        // Shown, it follows every key again.
+        Workbench::type(expression(), QStringLiteral("c"));
+        QTRY_COMPARE(explanation().model()->analysis()->pattern(), QStringLiteral("(a)(b)c"));
+    }
+
     void explanationWindowKeptInTheSettings()
     {
         explanation().setWanted(true);
