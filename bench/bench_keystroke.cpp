@@ -5,7 +5,8 @@
 //    until the table and the caption are updated (the run goes on the page's worker and its
 //    result is applied on the interface thread), and again with the window repainted; against
 //    RegexEngine::execute alone on the same subject with the same settings, timed right before
-//    each key. Medians of --runs pairs.
+//    each key. Medians of --runs pairs; the first ratio is the median of the pairs' own ratios,
+//    which a machine whose speed drifts between pairs moves least.
 // 2. Copy: CopyAllRows on a list of 100,000 rows against building the same text from the
 //    match collection directly.
 //
@@ -99,6 +100,7 @@ struct KeystrokeFigures
     int matches = 0;
     double execute = 0;
     double keystroke = 0;
+    double pairRatio = 0; // median over the pairs of key / engine alone
     double keystrokePainted = 0;
     double readText = 0;
     double fit = 0;
@@ -172,6 +174,10 @@ KeystrokeFigures benchKeystroke(MainWindow& w, const QString& subject, int runs)
     }
     f.readText = median(readTimes);
     f.fit = median(fitTimes);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < runTimes.size(); ++i)
+        ratios.push_back(runTimes[i] / engineTimes[i]);
+    f.pairRatio = median(ratios);
     f.execute = median(engineTimes);
     f.keystroke = median(runTimes);
     f.keystrokePainted = median(paintedTimes);
@@ -289,7 +295,7 @@ int main(int argc, char** argv)
         const KeystrokeFigures f = benchKeystroke(w, subject, runs);
         std::printf("%-34s %10d %12.2f %10.2f %6.2fx %12.2f %6.2fx %10.2f %10.2f\n",
                     qPrintable(QStringLiteral("%1 MB subject").arg(mb)), f.matches, f.execute, f.keystroke,
-                    f.keystroke / f.execute, f.keystrokePainted, f.keystrokePainted / f.execute, f.readText,
+                    f.pairRatio, f.keystrokePainted, f.keystrokePainted / f.execute, f.readText,
                     f.fit);
         std::fflush(stdout);
     }
