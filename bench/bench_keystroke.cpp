@@ -295,8 +295,7 @@ int main(int argc, char** argv)
         const KeystrokeFigures f = benchKeystroke(w, subject, runs);
         std::printf("%-34s %10d %12.2f %10.2f %6.2fx %12.2f %6.2fx %10.2f %10.2f\n",
                     qPrintable(QStringLiteral("%1 MB subject").arg(mb)), f.matches, f.execute, f.keystroke,
-                    f.pairRatio, f.keystrokePainted, f.keystrokePainted / f.execute, f.readText,
-                    f.fit);
+                    f.pairRatio, f.keystrokePainted, f.keystrokePainted / f.execute, f.readText, f.fit);
         std::fflush(stdout);
     }
     if (copy)
