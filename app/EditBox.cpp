@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -131,8 +132,8 @@ void EditBox::followEdit(int from, int removed, int added)
     // edit waits beside it instead, for the next run to make the text whole on its worker.
     if (!m_edits.empty() || (!m_text->isDetached() && m_text->size() >= HugeCopyFromUnits)) {
         m_edits.push_back({from, removedHere, std::move(addedText), m_textVersion});
-        if (m_edits.size() > MostPendingEdits)
-            makeTextWhole();
+        if (m_edits.size() > MostPendingEdits && m_versionMadeApart == 0)
+            makeTextWholeApart();
         return;
     }
     editKeptText(*m_text, from, removedHere, addedText);
@@ -174,8 +175,17 @@ QString wholeText(const BoxTextSnapshot& snapshot, const QPointer<EditBox>& box)
     return whole;
 }
 
+void EditBox::makeTextWholeApart()
+{
+    m_versionMadeApart = m_textVersion;
+    startOnPool(*QThreadPool::globalInstance(),
+                [snapshot = textSnapshot(), box = QPointer<EditBox>(this)] { wholeText(snapshot, box); });
+}
+
 void EditBox::offerText(quint64 version, const QString& whole)
 {
+    if (version >= m_versionMadeApart)
+        m_versionMadeApart = 0;
     if (!m_text || version <= m_keptVersion || version > m_textVersion)
         return;
     // The edits up to `version` are in `whole`; those made since wait on.

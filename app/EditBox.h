@@ -181,8 +181,10 @@ private:
     void forgetText();
     // Makes the edits waiting beside the kept text (a copy of it when it is shared).
     void makeTextWhole() const;
-    // More edits than this waiting are made at once: each run would make them all again.
+    // More edits than this waiting are made whole on a worker, which offers the text back: each
+    // run would make them all again. Making them here would copy the whole text on a key.
     static constexpr std::size_t MostPendingEdits = 64;
+    void makeTextWholeApart();
     void paintMatches(const QRect& area);
     void paintLineMarks(const QRect& area);
     // Calls `visit(lineStart, rect)` for every visual line on screen that meets `area`: the
@@ -209,6 +211,7 @@ private:
     mutable qsizetype m_textSize = 0;          // the size of m_text with m_edits made
     quint64 m_textVersion = 0;                 // changes with every change of the text kept
     mutable quint64 m_keptVersion = 0;         // the version m_text itself is
+    quint64 m_versionMadeApart = 0;            // the version a worker makes whole; 0: none
     mutable int m_wholeReads = 0;
     bool m_acceptsFiles = false;
     WheelNotches m_wheelNotches; // Ctrl+wheel turns, gathered into zoom steps

@@ -216,7 +216,8 @@ private slots:
     // While a large kept text is shared with a run or a shown result, edits wait beside it rather
     // than copying it on every key: the snapshot a run takes makes the text whole, the whole text
     // offered back for the version it was taken at becomes the kept text again, and an offer of
-    // an older version is ignored. Too many edits waiting, or a read of the text, make it whole.
+    // an older version is ignored. A read of the text makes it whole; too many edits waiting are
+    // made whole on a worker.
     void sharedTextEditsWaitForTheRun()
     {
         EditBox box;
@@ -264,17 +265,18 @@ private slots:
         QCOMPARE(box.pendingEdits(), 0);
         expected = later;
 
-        // Keys with no run to take them: never more than MostPendingEdits wait.
+        // Keys with no run to take them: past MostPendingEdits, a worker makes the text whole and
+        // offers it back; no key makes it whole here, which would copy the whole text.
         QTextCursor end(box.document());
         end.movePosition(QTextCursor::End);
         box.setTextCursor(end);
-        int mostWaiting = 0;
-        for (int k = 0; k < 150; ++k) {
+        for (int k = 0; k < 65; ++k)
             QTest::keyClick(&box, Qt::Key_A);
-            mostWaiting = std::max(mostWaiting, box.pendingEdits());
-        }
+        QCOMPARE(box.pendingEdits(), 65);
+        QTRY_COMPARE(box.pendingEdits(), 0);
+        for (int k = 0; k < 85; ++k)
+            QTest::keyClick(&box, Qt::Key_A);
         expected += QString(150, u'a');
-        QVERIFY(mostWaiting > 0 && mostWaiting <= 64);
         QVERIFY(box.text() == expected);
         QCOMPARE(box.pendingEdits(), 0);
         QVERIFY(whole.size() == expected.size() - 150 - 1); // what the run held is as it was
