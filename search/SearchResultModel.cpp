@@ -95,33 +95,9 @@ void SearchResultModel::deleteAllRows()
     endResetModel();
 }
 
-void SearchResultModel::appendColumn(const QString& title)
-{
-    const int n = static_cast<int>(m_titles.size());
-    beginInsertColumns({}, n, n);
-    m_titles.append(title);
-    endInsertColumns();
-}
-
-void SearchResultModel::setColumnTitle(int column, const QString& title)
-{
-    if (column < 0 || column >= m_titles.size() || m_titles[column] == title)
-        return;
-    m_titles[column] = title;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-}
-
 QString SearchResultModel::columnTitle(int column) const
 {
     return m_titles.value(column);
-}
-
-void SearchResultModel::setMatches(std::shared_ptr<const MatchCollection> matches,
-                                   std::shared_ptr<const std::vector<int>> lineFirstRows)
-{
-    beginResetModel();
-    takeMatches(std::move(matches), std::move(lineFirstRows));
-    endResetModel();
 }
 
 void SearchResultModel::showResult(std::shared_ptr<const MatchCollection> matches,
@@ -131,19 +107,13 @@ void SearchResultModel::showResult(std::shared_ptr<const MatchCollection> matche
     beginResetModel();
     m_titles.resize(std::min<qsizetype>(m_titles.size(), 2));
     m_titles += laterTitles;
-    takeMatches(std::move(matches), std::move(lineFirstRows));
-    endResetModel();
-}
-
-void SearchResultModel::takeMatches(std::shared_ptr<const MatchCollection> matches,
-                                    std::shared_ptr<const std::vector<int>> lineFirstRows)
-{
     m_matches = std::move(matches);
     m_lineFirstRows = m_matches ? std::move(lineFirstRows) : nullptr;
     m_rows = m_matches ? m_matches->count() : 0;
     m_shownRows = std::min(m_rows, ShownPiece);
     m_nonAsciiBlocks = {};
     m_blocksMade = false;
+    endResetModel();
 }
 
 bool SearchResultModel::hasCell(int row, int column) const

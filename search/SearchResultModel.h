@@ -12,8 +12,8 @@
 // The rows of the result list, answered on demand from the match collection of the last
 // search run: column 0 "(i)", column 1 the match text, column j + 1 the text of sub-match j.
 // No per-row or per-cell object exists; a cell's text is made only when it is asked for.
-// The column titles are kept as the list's own columns, so the run can delete, append and
-// retitle them as a report-style list allows.
+// The column titles are kept as the list's own columns: the run deletes them before it runs
+// and gives the new ones with its rows (showResult).
 //
 // A view is given the rows in pieces of ShownPiece as it scrolls to the end of those it has
 // (canFetchMore / fetchMore): a view keeps an entry per row in its header, which for tens of
@@ -45,23 +45,17 @@ public:
     void deleteColumn(int column);     // no effect outside 0..columnCount() - 1
     void deleteColumnsFrom(int first); // deletes columns n - 1 down to `first`, one by one
     void deleteAllRows();              // also lets go of the collection
-    void appendColumn(const QString& title);
-    void setColumnTitle(int column, const QString& title);
     QString columnTitle(int column) const;
 
-    // One row per match of the collection, which is shared with whoever made it, not copied.
-    // Rows only: the columns are the caller's business (a cell of a column past the last
-    // sub-match, or of a sub-match without a column, is simply empty or not shown).
+    std::shared_ptr<const MatchCollection> matches() const { return m_matches; }
+    // A run's whole result in one step: one row per match of `matches` (none for null), and
+    // `laterTitles` as the columns after column 1. The views see one reset, so they neither take
+    // down the columns that stay nor forget their rows twice. The collection is shared with
+    // whoever made it, not copied; a cell of a column past the last sub-match is empty.
     //
     // A run of the per-line mode also gives where each line's rows begin: the rows of line k
     // (from 0) are lineFirstRows[k] .. lineFirstRows[k + 1] - 1. Column 0 then reads
     // "(i) 第n行", n counted from 1.
-    void setMatches(std::shared_ptr<const MatchCollection> matches,
-                    std::shared_ptr<const std::vector<int>> lineFirstRows = nullptr);
-    std::shared_ptr<const MatchCollection> matches() const { return m_matches; }
-    // A run's whole result in one step: the rows of `matches` (none for null) as setMatches
-    // gives them, and `laterTitles` as the columns after column 1. The views see one reset, so
-    // they neither take down the columns that stay nor forget their rows twice.
     void showResult(std::shared_ptr<const MatchCollection> matches, const QStringList& laterTitles,
                     std::shared_ptr<const std::vector<int>> lineFirstRows = nullptr);
     // The line (from 0) of a row of a per-line run; -1 otherwise.
@@ -84,9 +78,6 @@ public:
     bool cellLongerThan(int row, int column, qsizetype bytes) const;
 
 private:
-    // Holds `matches` as the rows; the caller tells the views.
-    void takeMatches(std::shared_ptr<const MatchCollection> matches,
-                     std::shared_ptr<const std::vector<int>> lineFirstRows);
     bool hasCell(int row, int column) const;
     bool isAsciiSpan(int start, int end) const;
     void appendNumberCell(QString& out, int row) const;
