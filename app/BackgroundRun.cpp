@@ -10,6 +10,9 @@ BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent)
     // engine reads it a few hundred times a second) and dropped its result.
     m_pool.setMaxThreadCount(1);
     m_alongside.setMaxThreadCount(1);
+    // Each pool keeps its one thread, which WakeElsewhere then knows from the first task on.
+    m_pool.setExpiryTimeout(-1);
+    m_alongside.setExpiryTimeout(-1);
     m_progressTimer.setSingleShot(false);
     connect(&m_progressTimer, &QTimer::timeout, this, &BackgroundRun::tellProgress);
     connect(this, &BackgroundRun::delivered, this, &BackgroundRun::applyDelivered, Qt::QueuedConnection);
@@ -25,7 +28,12 @@ BackgroundRun::~BackgroundRun()
 
 void BackgroundRun::startAlongside(std::function<void()> task)
 {
-    startOnPool(m_alongside, std::move(task));
+    // Called on the run's worker: the task goes on another CPU than the run's.
+    m_alongsideWake.beforeWaking();
+    startOnPool(m_alongside, [this, task = std::move(task)] {
+        m_alongsideWake.taskBegins();
+        task();
+    });
 }
 
 void BackgroundRun::start(Work work)
@@ -43,7 +51,11 @@ void BackgroundRun::start(Work work)
     // is about the newest run.
     if (!m_progressShown)
         m_progressTimer.start(ProgressDelayMs);
+    // The run starts on another CPU than this thread's, which goes on with the key's work
+    // (painting what was typed) meanwhile.
+    m_runWake.beforeWaking();
     startOnPool(m_pool, [this, job, work = std::move(work)] {
+        m_runWake.taskBegins();
         std::function<void()> apply = work(job->control);
         // What a given-up run found goes here, on the worker, not after a trip through the
         // window's event queue.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunControl.h"
+#include "WakeElsewhere.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -102,6 +103,8 @@ private:
     bool m_everStarted = false;
     QThreadPool m_pool;
     QThreadPool m_alongside;
+    WakeElsewhere m_runWake;
+    WakeElsewhere m_alongsideWake;
     // Results go from the workers to the interface thread through this list and the queued
     // delivered() signal, not in a posted function: the hand-over is then a standard mutex,
     // which ThreadSanitizer follows, rather than Qt's event queue, which it cannot see into.

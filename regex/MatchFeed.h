@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,10 @@
 // writes. When the search ends it closes the feed, and closing waits until a reader that began
 // has let go: the matches may then move or be freed. A reader that begins after the close
 // reads nothing.
+//
+// The reader spins a short while for the next piece before it sleeps: a sleeping reader is
+// woken at every piece, and a woken thread is often put on the CPU of the search that wakes it
+// (where that search then shares its time with the reader) rather than on an idle one.
 class MatchFeed
 {
 public:
@@ -44,8 +49,10 @@ public:
         bool closed = false;   // no more will come
         bool complete = false; // closed, and the search succeeded
     };
-    // Waits until more than `read` matches are readable or the feed is closed.
+    // Waits until more than `read` matches are readable or the feed is closed: spins for up to
+    // SpinFor, then sleeps.
     Published waitBeyond(std::size_t read);
+    static constexpr std::chrono::microseconds SpinFor{500};
     // The offsets of match i (start and end of the match, then of each group; -1 where a group
     // took no part), for i below a count waitBeyond gave.
     const std::int32_t* offsetsOf(std::size_t i) const
@@ -69,10 +76,14 @@ private:
     bool m_closed = false;
     bool m_complete = false;
     bool m_reading = false; // a reader began and has not ended
-    bool m_waiting = false; // the reader waits in waitBeyond
+    bool m_waiting = false; // the reader sleeps in waitBeyond
     std::size_t m_readsFrom = 0;
     std::atomic<bool> m_dropped{false};
     std::size_t m_count = 0;
+    // m_count, and whether the feed is closed, for the spinning reader to look at without the
+    // mutex; the mutex still guards what the reader takes once they change.
+    std::atomic<std::size_t> m_countSeen{0};
+    std::atomic<bool> m_closedSeen{false};
     std::vector<const std::int32_t*> m_blocks;
     // Set by open() before anything is published, read by the reader after it.
     int m_groupCount = 0;

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -136,6 +138,56 @@ private slots:
             const std::int32_t want[] = {n, n + 1, n % 3 == 0 ? -1 : n, n % 3 == 0 ? -1 : n + 1};
             QVERIFY(std::equal(want, want + 4, seen.offsets.begin() + static_cast<std::ptrdiff_t>(4 * i)));
         }
+    }
+
+    // A reader that found nothing new while it spun goes to sleep, and each piece published
+    // afterwards wakes it: it reads every piece while the feed is still open, not only at the
+    // close.
+    void sleepingReaderIsWokenByEachPiece()
+    {
+        constexpr std::size_t Pieces = 3;
+        std::vector<std::int32_t> block(MatchFeed::BlockMatches * 2);
+        for (std::size_t i = 0; i < block.size(); ++i)
+            block[i] = static_cast<std::int32_t>(i);
+        MatchFeed feed;
+        QVERIFY(feed.begin());
+        QVERIFY(feed.open(0));
+        feed.addBlock(block.data());
+        std::atomic<std::size_t> readSoFar{0};
+        Followed seen;
+        std::thread reader([&] {
+            for (;;) {
+                const MatchFeed::Published published = feed.waitBeyond(seen.read);
+                for (; seen.read < published.count; ++seen.read)
+                    seen.offsets.insert(seen.offsets.end(), feed.offsetsOf(seen.read),
+                                        feed.offsetsOf(seen.read) + 2);
+                readSoFar = seen.read;
+                if (published.closed) {
+                    seen.complete = published.complete;
+                    break;
+                }
+            }
+            feed.end();
+        });
+        const auto readerReaches = [&](std::size_t count) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (readSoFar < count && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return readSoFar >= count;
+        };
+        bool reachedEach = true;
+        for (std::size_t piece = 1; piece <= Pieces && reachedEach; ++piece) {
+            // Long enough that the reader has given up spinning and sleeps.
+            std::this_thread::sleep_for(MatchFeed::SpinFor * 4);
+            feed.publish(piece * MatchFeed::Piece);
+            reachedEach = readerReaches(piece * MatchFeed::Piece);
+        }
+        feed.close(Pieces * MatchFeed::Piece, true);
+        reader.join();
+        QVERIFY(reachedEach);
+        QVERIFY(seen.complete);
+        QCOMPARE(seen.read, Pieces * MatchFeed::Piece);
+        QVERIFY(std::equal(seen.offsets.begin(), seen.offsets.end(), block.begin()));
     }
 
     // A feed takes one search, and a reader that comes after the close reads nothing; an
