@@ -8,6 +8,7 @@
 #include "ThreadHandOver.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QTableView>
 #include <QThreadPool>
 
@@ -165,13 +166,29 @@ int widestCell(QTableView* list, int column, const GroupSurveys* surveyed)
         return advances.oneLine(made);
     };
 
+    // A group's cells are sized by their text alone: a text measured once is not measured again.
+    // A result often repeats a few texts over thousands of rows, each of which may be drawn as
+    // wide as the top when its sum has slack, or be one that a sum cannot tell.
+    QSet<QStringView> measuredTexts;
+    const auto measuredBefore = [&](int row) {
+        if (!groupCell)
+            return false;
+        const QStringView text = groupText(*matches, row, group);
+        if (measuredTexts.contains(text))
+            return true;
+        measuredTexts.insert(text);
+        return false;
+    };
+
     // First pass: the cells a sum cannot tell are measured, the others offered to the survey.
     Survey survey;
     int widest = 0;
     const auto offer = [&](int first, int last, const TextAdvances::Width& w) {
         if (!w.known) {
-            for (int row = first; row <= last; ++row)
-                widest = std::max(widest, measured(row));
+            for (int row = first; row <= last; ++row) {
+                if (!measuredBefore(row))
+                    widest = std::max(widest, measured(row));
+            }
             return;
         }
         survey.offer(first, last, w);
@@ -210,10 +227,11 @@ int widestCell(QTableView* list, int column, const GroupSurveys* surveyed)
     const int topWidth = measured(survey.topRow);
     widest = std::max(widest, topWidth);
     const int added = topWidth - static_cast<int>(survey.topLeastRounded);
+    measuredBefore(survey.topRow);
     for (const Survey::Candidate& candidate : survey.candidates) {
         const int most = static_cast<int>(std::ceil(candidate.most)) + added;
         for (int row = candidate.first; row <= candidate.last && most > widest; ++row) {
-            if (row != survey.topRow)
+            if (row != survey.topRow && !measuredBefore(row))
                 widest = std::max(widest, measured(row));
         }
     }

@@ -10,9 +10,27 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QRandomGenerator>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <thread>
+
+namespace {
+
+// Counts how often the view measures a cell.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+} // namespace
 
 class LongListColumnFitTest : public QObject
 {
@@ -204,6 +222,34 @@ private slots:
                 QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
             list.setModel(nullptr);
         }
+    }
+
+    // A result that repeats a few texts over thousands of rows: each text is measured once,
+    // whether a sum cannot tell it (a tab) or tells it only within a kerning's slack.
+    void repeatedTextsMeasuredOnce()
+    {
+        const QStringList lines{QStringLiteral("AVAV To;WAVE"), QStringLiteral("x\ty;Ty\tyT"),
+                                QStringLiteral("iii;AV")};
+        QString subject;
+        for (int i = 0; i < 3000; ++i)
+            subject += lines.at(i % lines.size()) + QLatin1Char('\n');
+        SearchResultModel results;
+        RegexRunner runner;
+        const MatchOptions global{false, false, true};
+        searchRun(runner, {QStringLiteral("([^;\n]*);([^\n]*)"), global, subject}, results);
+        QCOMPARE(results.rowCount(), 3000);
+
+        ReportList list;
+        auto* counting = new CountingDelegate(&list);
+        list.setItemDelegate(counting);
+        list.setModel(&results);
+        list.resize(400, 300);
+        FitColumnWidths(&list);
+        // The row numbers' column measures a row or two per digit count; each group column at
+        // most its three texts and the top.
+        QVERIFY2(counting->measured <= 30, qPrintable(QString::number(counting->measured)));
+        for (int column = 0; column < results.columnCount(); ++column)
+            QCOMPARE(list.columnWidth(column), measuredInFull(list, column));
     }
 };
 
