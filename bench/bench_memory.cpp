@@ -122,7 +122,7 @@ int main(int argc, char** argv)
             w.searchPage().runs()->waitUntilShown();
         });
         const long long paint = part([&] { settle(w); });
-        const int count = w.searchPage().resultModel()->rowCount();
+        const int count = w.searchPage().resultModel()->matchRows();
         if (count == 0) {
             std::fprintf(stderr, "no matches\n");
             return 1;
@@ -147,14 +147,17 @@ int main(int argc, char** argv)
     FormLabel* run = w.findChild<FormLabel*>(QStringLiteral("标签19"));
     QTest::mousePress(run, Qt::LeftButton, {}, run->rect().center());
     QTest::mouseRelease(run, Qt::LeftButton, {}, run->rect().center());
+    // The search runs on the page's worker; its result is applied once it is done.
+    w.searchPage().runs()->waitUntilShown();
     settle(w);
 
     const long long peak = statusKb("VmHWM");
     const auto matches = w.searchPage().resultModel()->matches();
     const int count = matches ? matches->count() : 0;
-    if (count == 0 || w.searchPage().resultModel()->rowCount() != count) {
+    // The list counts every match as a row, though the view is given them a piece at a time.
+    if (count == 0 || w.searchPage().resultModel()->matchRows() != count) {
         std::fprintf(stderr, "the search did not fill the list (%d matches, %d rows)\n", count,
-                     w.searchPage().resultModel()->rowCount());
+                     w.searchPage().resultModel()->matchRows());
         return 1;
     }
     // VmHWM right after the reset may already exceed VmRSS by what was freed in between.
